@@ -1,0 +1,10 @@
+#include "engine/base/device.h"
+
+namespace tg {
+
+DeviceInfo& Device() {
+  static DeviceInfo info;
+  return info;
+}
+
+}  // namespace tg

@@ -1,0 +1,71 @@
+#include "engine/host/engine.h"
+
+#include "engine/assets/asset_bundle.h"
+#include "engine/base/device.h"
+#include "engine/base/files.h"
+#include "engine/base/main_thread.h"
+#include "engine/base/preferences.h"
+#include "engine/base/random.h"
+#include "engine/input/input.h"
+#include "engine/scene/app.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scenes.h"
+
+namespace tg {
+namespace {
+
+void RunPhysicsSteps() {
+  while (Time::BeginPhysicsStep()) {
+    Lifecycle::Run(Component::kPhysicsStep);
+    // PENDING: the physics step, then its contacts and triggers
+    Time::EndPhysicsStep();
+  }
+  // PENDING: interpolate bodies
+}
+
+}  // namespace
+
+bool Engine::Start(const EngineOptions& options) {
+  if (!MakeFolder(options.dataFolder)) {
+    LogError("The data folder '{}' cannot be made; choose another with --data", options.dataFolder);
+    return false;
+  }
+  Device().dataFolder = options.dataFolder;
+  if (!options.language.empty()) Device().locale = options.language;
+  Preferences::Open(options.dataFolder + "/preferences.txt");
+  Random() = RandomStream(options.seed);
+  return AssetBundle::Mount(options.assetFolder.empty() ? ProgramFolder() + "/streaming-assets"
+                                                        : options.assetFolder);
+}
+
+void Engine::RunFrame(double realSeconds) {
+  Time::BeginFrame(realSeconds);
+  MainThread::RunPosted();
+  Input::BeginFrame();
+  Scenes::Advance();
+  RunPhysicsSteps();
+
+  // PENDING: interface events
+
+  Lifecycle::Run(Component::kFrame);
+  Routines::ResumeDue();
+
+  // PENDING: animators and particles
+
+  Lifecycle::Run(Component::kLateFrame);
+  Lifecycle::SweepDoomed();
+
+  // PENDING: layout
+}
+
+void Engine::Draw() {
+  // PENDING: draw the frame
+}
+
+void Engine::Stop() {
+  App::AnnounceQuit();
+  Lifecycle::DestroyTopLevel(Lifecycle::Kept::Destroy);
+  Routines::Shutdown();
+}
+
+}  // namespace tg

@@ -1,0 +1,81 @@
+#include "engine/host/host.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/base/device.h"
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+#include "engine/host/engine.h"
+#include "engine/host/window.h"
+#include "engine/scene/app.h"
+
+namespace tg {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+std::string SystemLocale() {
+  const std::unique_ptr<SDL_Locale, void (*)(void*)> locale(SDL_GetPreferredLocales(), SDL_free);
+  if (!locale || !locale->language) return "en";
+  return locale->country ? fmt::format("{}-{}", locale->language, locale->country)
+                         : locale->language;
+}
+
+void OpenUrl(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) LogWarning("Could not open the page: {}", SDL_GetError());
+}
+
+void KeepScreenAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
+}  // namespace
+
+void Host::Attach() {
+  Device().locale = SystemLocale();
+  Device().model = SDL_GetPlatform();
+  Device().memoryMegabytes = SDL_GetSystemRAM();
+  App::OnOpenUrl.Add(&OpenUrl);
+  App::OnKeepScreenAwake.Add(&KeepScreenAwake);
+}
+
+std::string Host::DefaultDataFolder(const std::string& applicationName) {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data && *data) return fmt::format("{}/{}", data, applicationName);
+  const char* home = std::getenv("HOME");
+  return fmt::format("{}/.local/share/{}", home ? home : ".", applicationName);
+}
+
+glm::ivec2 Host::DefaultWindowSize() {
+  constexpr int kFullHeight = 960;
+  constexpr int kRoomForTitleBar = 60;
+  SDL_Rect desktop{0, 0, 0, kFullHeight + kRoomForTitleBar};
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GetDisplayUsableBounds(0, &desktop);
+  const int height = std::clamp(desktop.h - kRoomForTitleBar, kFullHeight / 2, kFullHeight);
+  return {height * 9 / 16, height};
+}
+
+void Host::Run() {
+  Clock::time_point frameTime = Clock::now();
+  while (!App::IsQuitting()) {
+    // A frame that is on time counts as exactly one period, however late the sleep ends.
+    const Duration period(1.0 / App::TargetFrameRate());
+    const Clock::time_point due =
+        std::max(frameTime + std::chrono::duration_cast<Clock::duration>(period), Clock::now());
+    std::this_thread::sleep_until(due);
+    const double elapsed = Duration(due - std::exchange(frameTime, due)).count();
+
+    Window::PollEvents();
+    if (App::IsPaused()) {
+      Time::Skip(elapsed);
+      continue;
+    }
+    Engine::RunFrame(elapsed);
+    Engine::Draw();
+    Window::Present();
+  }
+}
+
+}  // namespace tg

@@ -1,0 +1,30 @@
+// The one window, with its OpenGL ES 3.0 context, and the events that it receives.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/math.h"
+
+namespace tg {
+
+class Window {
+ public:
+  enum class Kind { Visible, Offscreen };
+
+  // False, with an error logged, if there is no display or no OpenGL ES 3.0.
+  static bool Open(const std::string& title, glm::ivec2 size, Kind kind);
+  static bool IsOpen();
+  static void Close();
+  // Feeds touches, keys, focus and size changes to the engine.
+  static void PollEvents();
+  static void Present();
+  // The bottom left of the picture. A window wider than 3:4 has a bar on either side.
+  static glm::ivec2 PictureOrigin();
+};
+
+// "540x960"; empty unless both sides are of a sensible size.
+std::optional<glm::ivec2> ParseScreenSize(std::string_view text);
+
+}  // namespace tg

@@ -1,0 +1,13 @@
+// Lets its object outlive scene loads.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tg {
+
+class KeepAcrossScenes : public Component {
+ public:
+  void OnCreated() override { Object()->KeepAcrossScenes(); }
+};
+
+}  // namespace tg

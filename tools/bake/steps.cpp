@@ -1,0 +1,20 @@
+#include "bake/steps.h"
+
+#include "engine/assets/fields.h"
+
+namespace tg {
+
+void ImportAssets([[maybe_unused]] Content& content) {}
+
+void GenerateAssets([[maybe_unused]] Content& content) {}
+
+void MountAssets(Content content) {
+  std::map<std::pair<std::string, std::string>, std::string> places;
+  for (AssetSource& asset : content.assets) {
+    const auto [place, isNew] = places.try_emplace({asset.type, asset.name}, asset.data.Where());
+    if (!isNew) Fields::Error(asset.data, "is also defined at " + place->second);
+    AssetBundle::MountSource(std::move(asset));
+  }
+}
+
+}  // namespace tg
