@@ -1,12 +1,16 @@
 #include "bake/steps.h"
 
+#include "bake/interface/languages.h"
 #include "engine/assets/fields.h"
 
 namespace tg {
 
 void ImportAssets([[maybe_unused]] Content& content) {}
 
-void GenerateAssets([[maybe_unused]] Content& content) {}
+void GenerateAssets(Content& content) {
+  BakeTranslations(content);
+  BakeFonts(content);
+}
 
 void MountAssets(Content content) {
   std::map<std::pair<std::string, std::string>, std::string> places;
