@@ -7,6 +7,7 @@
 #include "engine/base/preferences.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/app.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
@@ -17,10 +18,10 @@ namespace {
 void RunPhysicsSteps() {
   while (Time::BeginPhysicsStep()) {
     Lifecycle::Run(Component::kPhysicsStep);
-    // PENDING: the physics step, then its contacts and triggers
+    Physics::Step();
     Time::EndPhysicsStep();
   }
-  // PENDING: interpolate bodies
+  Physics::Interpolate();
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+// The triangles of one mesh in a bounding-volume tree, in the mesh's own space, so that any number
+// of colliders at any place and scale can share it.
+#pragma once
+
+#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/physics/internal/bullet_math.h"
+
+namespace tg::physics {
+
+// Where a segment first meets a surface.
+struct Crossing {
+  float fraction = 0;  // of the segment's length
+  Vector3 normal{0};   // faces the segment's start
+};
+
+class TriangleTree {
+ public:
+  // Needs at least one triangle.
+  TriangleTree(std::vector<Vector3> positions, std::vector<uint32_t> indices);
+  TriangleTree(const TriangleTree&) = delete;
+  TriangleTree& operator=(const TriangleTree&) = delete;
+
+  Vector3 Min() const { return FromBullet(shape.getLocalAabbMin()); }
+  Vector3 Max() const { return FromBullet(shape.getLocalAabbMax()); }
+
+  std::optional<Crossing> Cross(const Vector3& from, const Vector3& to) const;
+
+  // Calls visit(a, b, c) for every triangle that may reach into the box.
+  template <class Visit>
+  void ForEachTriangle(const Vector3& min, const Vector3& max, Visit visit) const {
+    struct Adapter : btTriangleCallback {
+      explicit Adapter(Visit& target) : target(target) {}
+      void processTriangle(btVector3* corners, int, int) override {
+        target(FromBullet(corners[0]), FromBullet(corners[1]), FromBullet(corners[2]));
+      }
+      Visit& target;
+    } adapter(visit);
+    shape.processAllTriangles(&adapter, ToBullet(min), ToBullet(max));
+  }
+
+ private:
+  std::vector<Vector3> positions;
+  std::vector<uint32_t> indices;
+  btTriangleIndexVertexArray triangles;
+  mutable btBvhTriangleMeshShape shape;  // Bullet's ray query is not marked const
+};
+
+}  // namespace tg::physics
