@@ -8,10 +8,11 @@ namespace tg {
 namespace {
 
 void AddDocument(Node document) {
-  static const Node library =
+  static Node library =
       Node::Decode(ReadFile(ProgramFolder() + "/content-definitions").value_or(""))
           .value_or(Node());
-  Content content = ExpandDocuments(Node::List({std::move(document)}), library);
+  Content content = ExpandDocuments(Node::List({document}), library);
+  library.items.push_back(std::move(document));
   Fields::SetBaking(true);
   ImportAssets(content);
   MountAssets(std::move(content));

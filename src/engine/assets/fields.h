@@ -75,9 +75,10 @@ class Fields {
   template <class... Params, class F>
   void Bind(F call) {
     static_assert(sizeof...(Params) <= 1, "content can pass one argument at most");
+    bound = [] {};
     if (source.IsNull() != (sizeof...(Params) == 0)) {
-      Error("'" + std::string(wanted) + (source.IsNull() ? "' needs an" : "' takes no") +
-            " argument");
+      return Error("'" + std::string(wanted) + (source.IsNull() ? "' needs an" : "' takes no") +
+                   " argument");
     }
     std::tuple<std::decay_t<Params>...> arguments{};
     if constexpr (sizeof...(Params) == 1) ReadValue(*this, source, std::get<0>(arguments));

@@ -7,7 +7,7 @@ namespace tg {
 
 class KeepAcrossScenes : public Component {
  public:
-  void OnCreated() override { Object()->KeepAcrossScenes(); }
+  void OnEnabled() override { Object()->KeepAcrossScenes(); }
 };
 
 }  // namespace tg
