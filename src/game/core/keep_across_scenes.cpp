@@ -1,7 +1,0 @@
-#include "game/core/keep_across_scenes.h"
-
-namespace tg {
-
-REGISTER_COMPONENT(KeepAcrossScenes);
-
-}  // namespace tg

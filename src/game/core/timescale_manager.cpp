@@ -1,0 +1,49 @@
+#include "game/core/timescale_manager.h"
+
+namespace tg {
+
+void TimescaleManager::Pause() {
+  Current().paused = true;
+  // PENDING: AudioManager::StopAllSoundEffects();
+  // PENDING: AudioManager::MuffleSound();
+}
+
+void TimescaleManager::UnPause() {
+  Current().paused = false;
+  // PENDING: AudioManager::UnMuffleSound();
+}
+
+bool TimescaleManager::IsPaused() { return Current().paused; }
+
+void TimescaleManager::SloMoPunch(float sloMoTimeScale) {
+  TimescaleManager& manager = Current();
+  if (Time::Now() - manager.timeOfLastSloMoEvent <= minTimeBetweenSloMoEvents) return;
+  manager.timeScale = sloMoTimeScale;
+  manager.timeOfLastSloMoEvent = Time::Now();
+}
+
+void TimescaleManager::SetFrameTimescale(float newTimeScale) { Current().timeScale = newTimeScale; }
+
+void TimescaleManager::OnCreated() { ClaimInstance() ? Time::SetScale(timeScale) : Remove(); }
+
+void TimescaleManager::OnFrame() {
+  if (paused) {
+    // PENDING: Shader::SetGlobalFloat("_UnscaledTime", Time::RealNow() - Time::Now());
+    Time::SetScale(0);
+    return;
+  }
+  Time::SetScale(timeScale);
+  if (timeScale < 1) timeScale = MoveTowards(timeScale, 1.f, Time::RealDelta() * timeScaleReturnSpeed);
+}
+
+void PauseHold::Take() {
+  if (TimescaleManager::IsPaused()) return;
+  isHeld = true;
+  TimescaleManager::Pause();
+}
+
+void PauseHold::Release() {
+  if (std::exchange(isHeld, false)) TimescaleManager::UnPause();
+}
+
+}  // namespace tg
