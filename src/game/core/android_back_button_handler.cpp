@@ -24,7 +24,8 @@ void AndroidBackButtonHandler::OnFrame() {
 void AndroidBackButtonHandler::AskToExit() {
   wasPaused = TimescaleManager::IsPaused();
   if (!wasPaused) TimescaleManager::Pause();
-  // PENDING: twoStep = TwoStepSystemHandler basic prompt "Verifications/ExitApp": confirm App::Quit, cancel [this] { if (!wasPaused) TimescaleManager::UnPause(); }
+  // PENDING: twoStep = TwoStepSystemHandler basic prompt "Verifications/ExitApp": confirm
+  // App::Quit, cancel [this] { if (!wasPaused) TimescaleManager::UnPause(); }
 }
 
 }  // namespace tg

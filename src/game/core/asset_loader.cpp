@@ -23,7 +23,8 @@ template <class T>
 const T* Load(const AssetBundle* bundle, const std::string& name, const char* type) {
   static const char* wanted;
   wanted = type;
-  const AssetFilter filter{&typeid(Asset), [](const Asset& a) { return TypeName(typeid(a)) == wanted; }};
+  const AssetFilter filter{&typeid(Asset),
+                           [](const Asset& a) { return TypeName(typeid(a)) == wanted; }};
   return bundle ? reinterpret_cast<const T*>(Assets::Find(filter, name)) : nullptr;
 }
 #define LOAD(T, bundle, name) Load<T>(bundle, name, #T)
@@ -45,7 +46,8 @@ const FruitTreeDefinition* AssetLoader::GetTreeDefinition(const std::string& nam
 }
 
 const TreeStoreTierListDefinition* AssetLoader::GetTreeStoreTeirListDefinition() {
-  return LOAD(TreeStoreTierListDefinition, OpenWithDependencies(kFruitDataBundle), "Base Tree Store Tree List");
+  return LOAD(TreeStoreTierListDefinition, OpenWithDependencies(kFruitDataBundle),
+              "Base Tree Store Tree List");
 }
 
 const BiomeDefinition* AssetLoader::LoadBiome(const std::string& name) {

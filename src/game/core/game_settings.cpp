@@ -1,7 +1,9 @@
 #include "game/core/game_settings.h"
 
 #include "engine/base/log.h"
+#if __has_include("game/profile/saving/save_chunk.h")
 #include "game/profile/saving/save_chunk.h"
+#endif
 
 namespace tg {
 namespace {
@@ -46,6 +48,7 @@ void GameSettings::ApplyAllSettings() {
   SetBatterySaverStatus(batterySaverOn);
 }
 
+#if __has_include("game/profile/saving/save_chunk.h")  // PENDING: drop the test
 SaveChunk GameSettings::GetSavableChunk() {
   SaveChunk chunk;
   chunk.UpdateData("swipeSensativity", static_cast<int>(swipeSensativity));
@@ -66,5 +69,7 @@ void GameSettings::LoadFromSaveChunk(const SaveChunk& chunk) {
   chunk.GetData("vibrateOn", vibrateOn);
   if (bool on; chunk.GetData("batterySaverOn", on)) SetBatterySaverStatus(on);
 }
+
+#endif
 
 }  // namespace tg

@@ -36,7 +36,8 @@ void ObjectPool::DestroyPool() {
 }
 
 ObjectPool* ObjectPool::MakeNewPool(const Template* baseObject, int poolSize) {
-  auto* pool = SceneObject::Create("Object Pool: " + baseObject->Name())->AddComponent<ObjectPool>();
+  auto* pool =
+      SceneObject::Create("Object Pool: " + baseObject->Name())->AddComponent<ObjectPool>();
   pool->baseObject = baseObject;
   pool->poolSize = std::max(poolSize, 1);
   pool->CreateCopies();

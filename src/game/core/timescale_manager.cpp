@@ -33,7 +33,8 @@ void TimescaleManager::OnFrame() {
     return;
   }
   Time::SetScale(timeScale);
-  if (timeScale < 1) timeScale = MoveTowards(timeScale, 1.f, Time::RealDelta() * timeScaleReturnSpeed);
+  if (timeScale < 1)
+    timeScale = MoveTowards(timeScale, 1.f, Time::RealDelta() * timeScaleReturnSpeed);
 }
 
 void PauseHold::Take() {
