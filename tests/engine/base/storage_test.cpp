@@ -34,9 +34,9 @@ Outcome RunShell(const std::string& command) {
 
 TEST(ProgramTest, RefusesABadStartWithAClearMessage) {
   const TemporaryFolder folder;
-  const std::string install = fmt::format(
-      "cd {0} && rm -rf * && cp -r {1}/tumblegrove {1}/streaming-assets . && ", folder.Path(),
-      ProgramFolder());
+  const std::string install =
+      fmt::format("cd {0} && rm -rf * && cp -r {1}/tumblegrove {1}/streaming-assets . && ",
+                  folder.Path(), ProgramFolder());
   const std::pair<const char*, const char*> cases[] = {
       {"./tumblegrove --size big", "540x960"},
       {"./tumblegrove --fly", "--fly"},
