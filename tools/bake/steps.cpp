@@ -1,11 +1,12 @@
 #include "bake/steps.h"
 
+#include "bake/import_audio.h"
 #include "bake/interface/languages.h"
 #include "engine/assets/fields.h"
 
 namespace tg {
 
-void ImportAssets([[maybe_unused]] Content& content) {}
+void ImportAssets(Content& content) { ImportAudio(content); }
 
 void GenerateAssets(Content& content) {
   BakeTranslations(content);

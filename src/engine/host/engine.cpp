@@ -1,11 +1,14 @@
 #include "engine/host/engine.h"
 
 #include "engine/assets/asset_bundle.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_device.h"
 #include "engine/base/device.h"
 #include "engine/base/files.h"
 #include "engine/base/main_thread.h"
 #include "engine/base/preferences.h"
 #include "engine/base/random.h"
+#include "engine/effects/effect.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/app.h"
@@ -51,9 +54,10 @@ void Engine::RunFrame(double realSeconds) {
   Lifecycle::Run(Component::kFrame);
   Routines::ResumeDue();
 
-  // PENDING: animators and particles
+  Effect::AdvanceAll();
 
   Lifecycle::Run(Component::kLateFrame);
+  Audio::Update(Time::RealDelta());
   Lifecycle::SweepDoomed();
 
   // PENDING: layout
@@ -67,6 +71,7 @@ void Engine::Stop() {
   App::AnnounceQuit();
   Lifecycle::DestroyTopLevel(Lifecycle::Kept::Destroy);
   Routines::Shutdown();
+  Audio::SetDevice(nullptr);
 }
 
 }  // namespace tg

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_device.h"
 #include "engine/base/device.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
@@ -39,6 +41,7 @@ void Host::Attach() {
   Device().memoryMegabytes = SDL_GetSystemRAM();
   App::OnOpenUrl.Add(&OpenUrl);
   App::OnKeepScreenAwake.Add(&KeepScreenAwake);
+  Audio::SetDevice(AudioDevice::Open());
 }
 
 std::string Host::DefaultDataFolder(const std::string& applicationName) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #if __has_include("game/profile/saving/save_chunk.h")
+#include "game/core/audio/audio_manager.h"
 #include "game/profile/saving/save_chunk.h"
 #endif
 
@@ -29,12 +30,12 @@ float GameSettings::GetSwipeSensativityMultiplier() {
 
 void GameSettings::SetMusicStatus(bool on) {
   musicOn = on;
-  // PENDING: AudioManager::SetMusicOnOff(on);
+  AudioManager::SetMusicOnOff(on);
 }
 
 void GameSettings::SetSFXStatus(bool on) {
   sfxOn = on;
-  // PENDING: AudioManager::SetSoundEffectsOnoff(on);
+  AudioManager::SetSoundEffectsOnoff(on);
 }
 
 void GameSettings::SetBatterySaverStatus(bool on) {
@@ -60,7 +61,7 @@ SaveChunk GameSettings::GetSavableChunk() {
 }
 
 void GameSettings::LoadFromSaveChunk(const SaveChunk& chunk) {
-  // PENDING: AudioManager::InstanceCheck();
+  AudioManager::InstanceCheck();
   if (int level; chunk.GetData("swipeSensativity", level)) {
     swipeSensativity = static_cast<SwipeSensativity>(level);
   }

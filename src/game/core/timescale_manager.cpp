@@ -1,16 +1,17 @@
 #include "game/core/timescale_manager.h"
+#include "game/core/audio/audio_manager.h"
 
 namespace tg {
 
 void TimescaleManager::Pause() {
   Current().paused = true;
-  // PENDING: AudioManager::StopAllSoundEffects();
-  // PENDING: AudioManager::MuffleSound();
+  AudioManager::StopAllSoundEffects();
+  AudioManager::MuffleSound();
 }
 
 void TimescaleManager::UnPause() {
   Current().paused = false;
-  // PENDING: AudioManager::UnMuffleSound();
+  AudioManager::UnMuffleSound();
 }
 
 bool TimescaleManager::IsPaused() { return Current().paused; }

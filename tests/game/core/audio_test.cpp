@@ -1,0 +1,121 @@
+#include "engine/audio/audio_device.h"
+#include "engine/audio/ogg.h"
+#include "game/core/audio/sound_effect.h"
+#include "support/engine_test.h"
+
+namespace tg {
+namespace {
+
+using testing::ElementsAre;
+
+class AudioTest : public EngineTest {
+ protected:
+  AudioTest() {
+    auto opened = AudioDevice::OpenLoopback();
+    device = opened.get();
+    Audio::SetDevice(std::move(opened));
+    AudioManager::InstanceCheck();
+  }
+
+  // The root mean square of the left and the right channel.
+  Vector2 Listen(double seconds) {
+    Vector2 sum{0};
+    float count = 0;
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+      RunFrames(1);
+      const std::vector<float> mix = device->Mix(AudioDevice::kLoopbackRate / 60);
+      for (size_t i = 0; i < mix.size(); ++i) sum[i % 2] += mix[i] * mix[i];
+      count += mix.size() / 2;
+    }
+    return glm::sqrt(sum / count);
+  }
+  float SettledLevel() {
+    Listen(1);
+    return Listen(0.5).x;
+  }
+
+  static const SoundEffect* Effect(const char* name) { return Assets::Find<SoundEffect>(name); }
+  static const MusicReference* Music(const char* name) {
+    return Assets::Find<MusicReference>(name);
+  }
+
+  static constexpr float kSilence = 1e-4f;
+  AudioDevice* device;
+};
+
+TEST_F(AudioTest, ALoopFollowsItsObjectFromEarToEar) {
+  SceneObject* car = Spawn("position: [15, 0, 0]");
+  AudioManager::PlaySound(Effect("SFX_CarRoll"), car);
+  Vector2 heard = Listen(0.5);
+  EXPECT_GT(heard.y, heard.x * 2);
+  car->SetPosition({-15, 0, 0});
+  heard = Listen(0.5);
+  EXPECT_GT(heard.x, heard.y * 2);
+}
+
+TEST_F(AudioTest, TheRollFollowsSpeedAndEachStopEndsOneLoop) {
+  const SoundEffect* roll = Effect("SFX_FruitRoll");
+  const auto levelAt = [&](float speed) {
+    AudioManager::Set_SoundParameterValue(roll->GetEventName(), roll->GetParameterName(), speed);
+    return SettledLevel();
+  };
+  AudioManager::PlaySound(roll);
+  EXPECT_GT(levelAt(1), levelAt(0.1f) * 3);
+  AudioManager::Set_SoundParameterValue(roll->GetEventName(), "Mood", 1);
+  EXPECT_THAT(TakeErrors(), ElementsAre("Mood parameter not found on " + roll->GetEventName() +
+                                        " event instance"));
+
+  AudioManager::PlaySound(roll);
+  AudioManager::StopSound(roll);
+  EXPECT_GT(SettledLevel(), kSilence);
+  AudioManager::StopAllSoundEffects();
+  EXPECT_LT(SettledLevel(), kSilence);
+}
+
+TEST_F(AudioTest, MusicSwitchedOffStaysSilentThroughAMuffleFade) {
+  AudioManager::PlayMusic(Music("Music_Menu"));
+  EXPECT_GT(SettledLevel(), 0.01f);
+  AudioManager::MuffleSound();
+  Listen(0.1);
+  AudioManager::SetMusicOnOff(false);
+  EXPECT_LT(SettledLevel(), kSilence);
+  EXPECT_FLOAT_EQ(Audio::GetGroup("vca:/Sound Effects").GetVolume(), 0.4f);
+  EXPECT_FLOAT_EQ(Audio::GetGroup("vca:/UI").GetVolume(), 1);
+  AudioManager::UnMuffleSound();
+  EXPECT_LT(SettledLevel(), kSilence);
+}
+
+TEST_F(AudioTest, MusicPlaysOnThroughItsIntroAndItsLoopWithoutRestarting) {
+  AudioManager::PlayMusic(Music("Music_Meadow"));
+  for (int i = 0; i < 75 * 2; ++i) ASSERT_GT(Listen(0.5).x, 0.004f) << "after " << i / 2 << " s";
+  AudioManager::PlayMusic(Music("Music_Meadow"));
+  EXPECT_EQ(Audio::StartCount(Music("Music_Meadow")->GetEventName()), 1);
+  AudioManager::Set_MusicParameterValue("Gameplay Music", "EndTrigger", 1);
+  EXPECT_LT(SettledLevel(), kSilence);
+}
+
+TEST_F(AudioTest, NothingClipsAndEveryLoopJoinsWithoutAClick) {
+  for (const AudioEvent* event : Assets::FindAll<AudioEvent>()) {
+    SCOPED_TRACE(event->Name());
+    OggReader reader(event->layers.front().clip->Ogg());
+    const std::vector<int16_t> samples = reader.Read(reader.FrameCount());
+    const size_t stride = reader.Channels();
+    const auto [lowest, highest] = std::ranges::minmax(samples);
+    EXPECT_LT(std::max<int>(-lowest, highest), 32000);
+    EXPECT_GT(highest, 1000);
+    if (event->streamed) {
+      EXPECT_GE(reader.FrameCount(), 45u * reader.SampleRate());
+    }
+    if (!event->loops) continue;
+    int steepestNearby = 50;
+    for (size_t i = stride; i < 400; ++i) {
+      const size_t j = samples.size() - i;
+      steepestNearby = std::max({steepestNearby, std::abs(samples[i] - samples[i - stride]),
+                                 std::abs(samples[j] - samples[j - stride])});
+    }
+    EXPECT_LE(std::abs(samples.front() - samples[samples.size() - stride]), steepestNearby * 1.5);
+  }
+}
+
+}  // namespace
+}  // namespace tg
