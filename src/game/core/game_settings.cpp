@@ -1,8 +1,8 @@
 #include "game/core/game_settings.h"
 
 #include "engine/base/log.h"
-#if __has_include("game/profile/saving/save_chunk.h")
 #include "game/core/audio/audio_manager.h"
+#if __has_include("game/profile/saving/save_chunk.h")
 #include "game/profile/saving/save_chunk.h"
 #endif
 
