@@ -226,6 +226,8 @@ bool AssetBundle::Mount(const std::string& folder) {
   return true;
 }
 
+const std::string& AssetBundle::Folder() { return library->folder; }
+
 void AssetBundle::MountSource(AssetSource source) {
   if (!library->types.contains(source.type)) {
     return Fields::Error(source.data, "unknown kind of asset '" + source.type + "'");

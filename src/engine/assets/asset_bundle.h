@@ -24,6 +24,7 @@ class AssetBundle {
 
   // Reads the manifest in `folder`. False, with an error logged, if it is missing or damaged.
   static bool Mount(const std::string& folder);
+  static const std::string& Folder();
   // Makes an asset findable without a file, in place of any of the same class and name.
   static void MountSource(AssetSource source);
 

@@ -5,6 +5,7 @@
 #include "game/core/input_handler.h"
 #include "game/core/scene_handler.h"
 #include "game/core/timescale_manager.h"
+#include "game/profile/player_profile_handler.h"
 
 namespace tg {
 namespace {
@@ -40,7 +41,8 @@ void GameInitializer::StartInit() {
 Routine GameInitializer::InitCheckRoutine() {
   hasInitStarted = true;
   co_await Seconds(kSecondsBeforeLoading);
-  // PENDING: PlayerProfileHandler load, then co_await Until(it is initialised)
+  PlayerProfileHandler::InitializePlayerProfile();
+  co_await Until(&PlayerProfileHandler::IsInitialized);
   GameSettings::ApplyAllSettings();
   for (const Template* startUpObject : objectsToSpawn) Instantiate(startUpObject);
   co_await HoldStartUpAnimation();
@@ -49,7 +51,7 @@ Routine GameInitializer::InitCheckRoutine() {
 }
 
 Routine GameInitializer::HoldStartUpAnimation() {
-  const bool isFirstStart = true;  // PENDING: PlayerProfileHandler leave date is empty
+  const bool isFirstStart = PlayerProfileHandler::GetPlayerProfile_DateTimeOfAppLeave().empty();
   for (float timer = 0; timer < START_UP_ANIMATION_TIME; timer += Time::Delta()) {
     if (!isFirstStart && InputHandler::IsLastTouch()) break;
     co_await NextFrame();

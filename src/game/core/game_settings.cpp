@@ -2,9 +2,7 @@
 
 #include "engine/base/log.h"
 #include "game/core/audio/audio_manager.h"
-#if __has_include("game/profile/saving/save_chunk.h")
 #include "game/profile/saving/save_chunk.h"
-#endif
 
 namespace tg {
 namespace {
@@ -49,7 +47,6 @@ void GameSettings::ApplyAllSettings() {
   SetBatterySaverStatus(batterySaverOn);
 }
 
-#if __has_include("game/profile/saving/save_chunk.h")  // PENDING: drop the test
 SaveChunk GameSettings::GetSavableChunk() {
   SaveChunk chunk;
   chunk.UpdateData("swipeSensativity", static_cast<int>(swipeSensativity));
@@ -71,6 +68,5 @@ void GameSettings::LoadFromSaveChunk(const SaveChunk& chunk) {
   if (bool on; chunk.GetData("batterySaverOn", on)) SetBatterySaverStatus(on);
 }
 
-#endif
 
 }  // namespace tg

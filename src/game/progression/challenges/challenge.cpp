@@ -1,0 +1,126 @@
+#include "game/progression/challenges/challenge.h"
+
+#include "engine/text/localized_text.h"
+#include "game/core/string_utilities.h"
+#include "game/profile/player_profile_handler.h"
+
+namespace tg {
+
+std::unique_ptr<Challenge> Challenge::Create(ChallengeData::ChallengeTypes kind, float goal) {
+  using enum ChallengeData::ChallengeTypes;
+  const int count = static_cast<int>(goal);
+  switch (kind) {
+    case None:
+      break;
+    case SingleDistance:
+      return std::make_unique<DistanceGoal<false>>(goal);
+    case CumulativeDistance:
+      return std::make_unique<DistanceGoal<true>>(goal);
+    case SingleScrapCollection:
+      return std::make_unique<ScrapGoal<false>>(count);
+    case CumulativeScrapCollection:
+      return std::make_unique<ScrapGoal<true>>(count);
+    case SingleMountsGoal:
+      return std::make_unique<MountsGoal<false>>(count);
+    case CumulativeMountsGoal:
+      return std::make_unique<MountsGoal<true>>(count);
+    case SingleTrickPointsChallenge:
+      return std::make_unique<TrickPointsGoal<false>>(count);
+    case CumulativeTrickPointsChallenge:
+      return std::make_unique<TrickPointsGoal<true>>(count);
+    case SingleAirTimeChallenge:
+      return std::make_unique<AirTimeGoal<false>>(goal);
+    case CumulativeAirTimeChallenge:
+      return std::make_unique<AirTimeGoal<true>>(goal);
+  }
+  return nullptr;
+}
+
+void Challenge::SetLocalizedDescription(LocalizedText*) const {
+  LogError("Localization not set up for this challenge type: {}", TypeName(typeid(*this)));
+}
+
+std::string Challenge::GetRewardText() const {
+  switch (rewardType) {
+    case ChallengeRewardTypes::Money:
+      return std::to_string(std::trunc(rewardAmount));
+    case ChallengeRewardTypes::Scrap:
+      return std::to_string(static_cast<int>(rewardAmount));
+    case ChallengeRewardTypes::Premium:
+      return std::to_string(static_cast<int>(rewardAmount));
+  }
+  LogError("No formatting set up for {}", EnumName(rewardType));
+  return fmt::format("{}", rewardAmount);
+}
+
+void Challenge::GivePlayerChallengeReward() const {
+  switch (rewardType) {
+    case ChallengeRewardTypes::Money:
+      return PlayerProfileHandler::ChangePlayerProfile_Money(rewardAmount);
+    case ChallengeRewardTypes::Scrap:
+      return PlayerProfileHandler::ChangePlayerProfile_Scrap(static_cast<int>(rewardAmount));
+    case ChallengeRewardTypes::Premium:
+      return PlayerProfileHandler::ChangePlayerProfile_Premium(static_cast<int>(rewardAmount));
+  }
+  LogError("No reward output set up for {}", EnumName(rewardType));
+}
+
+void GoalChallenge::SetLocalizedDescription(LocalizedText* target) const {
+  constexpr const char* kTerms[] = {"CD_Distance", "CD_Scrap", "CD_Mounts", "CD_Tricks",
+                                    "CD_AirTime"};
+  (void)target,
+      (void)kTerms;  // PENDING: cp /tmp/profile_challenge.cpp over this file once text lands
+}
+
+std::string GoalChallenge::GetDescription() const {
+  constexpr const char* kPhrases[] = {"Roll {}", "Collect {} scrap", "Use {} mounts",
+                                      "Earn {} trick points", "Be in the air {} seconds"};
+  const char* phrase = measure == Measure::Mounts && goal == 1
+                           ? "Use {} mount"
+                           : kPhrases[static_cast<int>(measure)];
+  return fmt::format(fmt::runtime(phrase), GoalText()) +
+         (cumulative ? " overall" : " in a single run");
+}
+
+float GoalChallenge::GetProgressAfter(float currentProgress, const RunTotals& run) const {
+  const float earlier = cumulative ? AmountAt(currentProgress) : 0;
+  return std::max(currentProgress, Clamp01((earlier + QuantityOf(run)) / goal));
+}
+
+std::string GoalChallenge::GetProgressText(float progress) const {
+  if (progress >= 1)
+    return "<uppercase>" + Localization::GetTranslation("ChallengeDescriptions/Complete") +
+           "</uppercase>";
+  if (measure == Measure::Distance) return std::to_string(AmountAt(progress)) + "/" + GoalText();
+  // Rounding must not make an unfinished challenge look finished.
+  const float shown = std::min(std::floor(AmountAt(progress)), std::ceil(goal) - 1);
+  return fmt::format("{:.0f}/{:.0f}", shown, std::trunc(goal));
+}
+
+float GoalChallenge::QuantityOf(const RunTotals& run) const {
+  switch (measure) {
+    case Measure::Distance:
+      return run.distance;
+    case Measure::Scrap:
+      return static_cast<float>(run.scrap);
+    case Measure::Mounts:
+      return static_cast<float>(run.mounts);
+    case Measure::Tricks:
+      return run.trickPoints;
+    case Measure::AirTime:
+      return run.airTime;
+  }
+  return 0;
+}
+
+// Counts are rounded, since 13/22 as a float, times 22, falls just short of 13.
+float GoalChallenge::AmountAt(float progress) const {
+  const bool isCount = measure != Measure::Distance && measure != Measure::AirTime;
+  return isCount ? std::round(goal * progress) : goal * progress;
+}
+
+std::string GoalChallenge::GoalText() const {
+  return measure == Measure::Distance ? std::to_string(goal) : fmt::format("{:g}", goal);
+}
+
+}  // namespace tg

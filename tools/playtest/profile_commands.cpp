@@ -1,0 +1,45 @@
+// The commands and the part of the report that concern the player's belongings.
+#include "game/profile/fruit/fruit_definition.h"
+#include "game/profile/player_profile_handler.h"
+#include "playtest/playtest.h"
+
+namespace tg {
+namespace {
+
+int WholeAmount(double amount) {
+  if (std::abs(amount) > std::numeric_limits<int>::max())
+    throw CommandError("the amount is too large");
+  return static_cast<int>(amount);
+}
+
+const PlaytestCommand kGive("give", [](Arguments& in, Json&) {
+  const std::string currency = in.Word();
+  const double amount = in.Number();
+  if (!PlayerProfileHandler::IsInitialized())
+    throw CommandError("there is no profile yet; boot first");
+  if (currency == "money") return PlayerProfileHandler::ChangePlayerProfile_Money(amount);
+  if (currency == "scrap")
+    return PlayerProfileHandler::ChangePlayerProfile_Scrap(WholeAmount(amount));
+  if (currency == "premium")
+    return PlayerProfileHandler::ChangePlayerProfile_Premium(WholeAmount(amount));
+  throw CommandError("the currencies are money, scrap and premium");
+});
+
+const PlaytestCommand kFruits("fruits", [](Arguments&, Json& answer) {
+  for (const FruitDefinition* kind : Assets::FindAll<FruitDefinition>()) {
+    answer["fruits"].push_back({{"name", kind->Name()},
+                                {"type", EnumName(kind->GetFruitType())},
+                                {"rarity", EnumName(kind->GetFruitRarity())}});
+    // PENDING: "character": the kind of kind->GetCharacterDefinition()
+  }
+});
+
+const PlaytestReport kCurrencies([](Json& state) {
+  const bool loaded = PlayerProfileHandler::IsInitialized();
+  state["money"] = loaded ? PlayerProfileHandler::GetPlayerProfile_Money() : 0;
+  state["scrap"] = loaded ? PlayerProfileHandler::GetPlayerProfile_Scrap() : 0;
+  state["premium"] = loaded ? PlayerProfileHandler::GetPlayerProfile_Premium() : 0;
+});
+
+}  // namespace
+}  // namespace tg
