@@ -68,5 +68,4 @@ void GameSettings::LoadFromSaveChunk(const SaveChunk& chunk) {
   if (bool on; chunk.GetData("batterySaverOn", on)) SetBatterySaverStatus(on);
 }
 
-
 }  // namespace tg
