@@ -2,11 +2,13 @@
 
 #include "bake/import_audio.h"
 #include "bake/interface/languages.h"
+#include "bake/models/drawing_steps.h"
 #include "engine/assets/fields.h"
 
 namespace tg {
 
-void ImportAssets(Content& content) { ImportAudio(content); }
+void ImportAssets(Content& content) {
+ ImportDrawingAssets(content); ImportAudio(content); }
 
 void GenerateAssets(Content& content) {
   BakeTranslations(content);

@@ -3,10 +3,12 @@
 #include <ctime>
 
 #include "engine/base/device.h"
+#include "engine/base/files.h"
 #include "engine/base/lasting.h"
 #include "engine/base/strings.h"
 #include "engine/host/window.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/app.h"
 #include "engine/scene/scenes.h"
 
@@ -33,6 +35,31 @@ const PlaytestCommand kState("state", [](Arguments&, Json& state) {
   state["objects"] = Scenes::ObjectCount();
   for (const auto& report : *reports) report(state);
   state["problems"] = Playtest::TakeProblems();
+});
+
+const PlaytestCommand kShot("shot", [](Arguments& arguments, Json&) {
+  const std::string path = arguments.Rest();
+  if (!WriteFileAtomically(path, Playtest::Screenshot().ToPng(), Flush::No)) {
+    throw CommandError("cannot write '" + path + "'");
+  }
+});
+
+// What a frame costs: the triangles and draws in view, and the milliseconds that drawing takes.
+const PlaytestCommand kDrawCost("draw-cost", [](Arguments&, Json& answer) {
+  constexpr int kFrames = 10;
+  const auto draw = [] {
+    const DrawCounts counts = Renderer::DrawFrame();
+    Renderer::ReadPixels(0, 0, 1, 1);
+    return counts;
+  };
+  Playtest::EnsureWindow();
+  const DrawCounts counts = draw();
+  const auto start = std::chrono::steady_clock::now();
+  for (int frame = 0; frame < kFrames; ++frame) draw();
+  const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+  answer["triangles"] = counts.triangles;
+  answer["draws"] = counts.draws;
+  answer["milliseconds"] = spent.count() / kFrames;
 });
 
 }  // namespace
@@ -110,9 +137,12 @@ Json Playtest::Execute(const std::string& line) {
 void Playtest::RunFrame() {
   if (drawsEveryFrame) Window::PollEvents();
   Engine::RunFrame(kFrameSeconds);
-  if (!drawsEveryFrame) return;
-  Engine::Draw();
-  Window::Present();
+  if (drawsEveryFrame) {
+    Engine::Draw();
+    Window::Present();
+  } else if (Renderer::IsFrameRequested()) {
+    Screenshot();
+  }
 }
 
 void Playtest::Wait(double seconds) { WaitUntil(&App::IsQuitting, seconds); }
@@ -143,6 +173,12 @@ void Playtest::Up() {
 void Playtest::Tap(Vector2 point) {
   Down(point);
   Up();
+}
+
+Pixels Playtest::Screenshot() {
+  EnsureWindow();
+  Renderer::DrawFrame(Renderer::Edges::Smooth);
+  return Renderer::ReadScreen();
 }
 
 void Playtest::EnsureWindow() {

@@ -11,6 +11,8 @@
 
 namespace tg {
 
+struct Pixels;
+
 using Json = nlohmann::json;
 
 struct PlaytestOptions {
@@ -62,6 +64,8 @@ class Playtest {
   static void Tap(Vector2 point);
   // Opens an offscreen window unless one is open. Throws CommandError if it cannot.
   static void EnsureWindow();
+  // Draws the screen, with smooth edges as a phone would.
+  static Pixels Screenshot();
   // Logged errors since the last call.
   static std::vector<std::string> TakeProblems();
 };

@@ -9,7 +9,9 @@
 #include "engine/base/preferences.h"
 #include "engine/base/random.h"
 #include "engine/effects/effect.h"
+#include "engine/host/window.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/app.h"
 #include "engine/scene/lifecycle.h"
@@ -64,7 +66,8 @@ void Engine::RunFrame(double realSeconds) {
 }
 
 void Engine::Draw() {
-  // PENDING: draw the frame
+  Renderer::DrawFrame();
+  Renderer::Present(Window::PictureOrigin().x, Window::PictureOrigin().y);
 }
 
 void Engine::Stop() {

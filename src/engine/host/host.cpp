@@ -12,6 +12,7 @@
 #include "engine/base/time.h"
 #include "engine/host/engine.h"
 #include "engine/host/window.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/app.h"
 
 namespace tg {
@@ -61,6 +62,7 @@ glm::ivec2 Host::DefaultWindowSize() {
 }
 
 void Host::Run() {
+  Renderer::CompileShaders();
   Clock::time_point frameTime = Clock::now();
   while (!App::IsQuitting()) {
     // A frame that is on time counts as exactly one period, however late the sleep ends.

@@ -1,6 +1,7 @@
 #include "game/core/audio/audio_manager.h"
 
 #include "engine/base/random.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "game/core/audio/sound_effect.h"
 
@@ -36,8 +37,7 @@ void AudioManager::OnStart() {
 }
 
 void AudioManager::OnLateFrame() {
-  // PENDING: const Camera* mainCamera = Camera::Main();
-  const Component* mainCamera = nullptr;
+  const Camera* mainCamera = Camera::Main();
   if (!mainCamera) return;
   const SceneObject& eye = *mainCamera->Object();
   Object()->SetPosition(eye.Position() + eye.Forward() * kListenerDistance);

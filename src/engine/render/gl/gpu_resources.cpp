@@ -1,0 +1,147 @@
+#include "engine/render/gl/gpu_resources.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <map>
+
+#include "engine/render/mesh.h"
+
+namespace tg {
+namespace {
+
+GLenum FormatOf(const Pixels& pixels) {
+  return pixels.channels == 1 ? GL_RED : pixels.channels == 3 ? GL_RGB : GL_RGBA;
+}
+
+GLenum StorageOf(const Pixels& pixels) {
+  return pixels.channels == 1 ? GL_R8 : pixels.channels == 3 ? GL_RGB8 : GL_RGBA8;
+}
+
+// Vertices in one place share a direction, or the outline would crack open at every crease.
+std::vector<Vector3> OutwardDirections(const Mesh& mesh) {
+  constexpr float kWeldsPerMetre = 4096;
+  const auto place = [](const MeshVertex& vertex) {
+    const Vector3 point = vertex.position * kWeldsPerMetre;
+    return std::array{std::lround(point.x), std::lround(point.y), std::lround(point.z)};
+  };
+  std::map<std::array<long, 3>, Vector3> sums;
+  for (const MeshVertex& vertex : mesh.Vertices()) {
+    sums.try_emplace(place(vertex), 0.0f).first->second += vertex.normal;
+  }
+  std::vector<Vector3> directions;
+  for (const MeshVertex& vertex : mesh.Vertices()) {
+    const Vector3 sum = sums[place(vertex)];
+    directions.push_back(glm::length(sum) > 1e-3f ? glm::normalize(sum) : vertex.normal);
+  }
+  return directions;
+}
+
+}  // namespace
+
+void GpuGeometry::Feed(GLuint attribute, int floats, size_t stride, size_t offset) {
+  glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                        reinterpret_cast<const void*>(offset));
+}
+
+GpuMesh::GpuMesh(const Mesh& mesh) {
+  Upload(mesh.Vertices(), mesh.Indices(), GL_STATIC_DRAW);
+  Feed(kPosition, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
+  Feed(kUv, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+  Feed(kColor, 4, sizeof(MeshVertex), offsetof(MeshVertex, color));
+  Feed(kExtra, 2, sizeof(MeshVertex), offsetof(MeshVertex, glow));
+  Feed(kNormal, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+  for (GLuint row = 0; row < 3; ++row) glVertexAttribDivisor(kModelRow + row, 1);
+}
+
+void GpuMesh::FeedOutward(const Mesh& mesh) {
+  if (hasOutward) return;
+  hasOutward = true;
+  const std::vector<Vector3> directions = OutwardDirections(mesh);
+  Bind();
+  glBindBuffer(GL_ARRAY_BUFFER, outwardBuffer);
+  glBufferData(GL_ARRAY_BUFFER, directions.size() * sizeof(Vector3), directions.data(),
+               GL_STATIC_DRAW);
+  Feed(kOutward, 3, sizeof(Vector3), 0);
+}
+
+GpuTexture::GpuTexture(const Pixels& pixels, TextureSampling sampling) : mipmaps(sampling.mipmaps) {
+  Bind(0);
+  glTexImage2D(GL_TEXTURE_2D, 0, StorageOf(pixels), pixels.width, pixels.height, 0,
+               FormatOf(pixels), GL_UNSIGNED_BYTE, nullptr);
+  const GLint wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  Write(0, 0, pixels);
+}
+
+void GpuTexture::Bind(int unit) const {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void GpuTexture::Write(int x, int y, const Pixels& patch) const {
+  Bind(0);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, FormatOf(patch),
+                  GL_UNSIGNED_BYTE, patch.bytes.data());
+  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+GpuTarget::GpuTarget(int width, int height, int samples)
+    : width(width), height(height), samples(samples) {
+  if (samples > 0) {
+    glBindFramebuffer(GL_FRAMEBUFFER, resolved.frame);
+    Attach(GL_COLOR_ATTACHMENT0, resolved.color, GL_RGBA8, 0);
+  }
+  Bind();
+  Attach(GL_COLOR_ATTACHMENT0, drawn.color, GL_RGBA8, samples);
+  Attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, samples);
+}
+
+void GpuTarget::Attach(GLenum attachment, GLuint buffer, GLenum format, int bufferSamples) const {
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, bufferSamples, format, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+bool GpuTarget::Matches(int otherWidth, int otherHeight, int otherSamples) const {
+  return width == otherWidth && height == otherHeight && samples == otherSamples;
+}
+
+void GpuTarget::Bind() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, drawn.frame);
+  glViewport(0, 0, width, height);
+}
+
+void GpuTarget::BindForReading() const {
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn.frame);
+  if (samples == 0) return;
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.frame);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved.frame);
+}
+
+Pixels GpuTarget::Read(int x, int y, int readWidth, int readHeight) const {
+  Pixels pixels = Pixels::Blank(readWidth, readHeight);
+  BindForReading();
+  glReadPixels(x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+  return pixels;
+}
+
+void GpuTarget::Present(int x, int y) const {
+  BindForReading();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  if (x > 0 || y > 0) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  glBlitFramebuffer(0, 0, width, height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+}
+
+}  // namespace tg

@@ -1,0 +1,143 @@
+// The graphics driver's copies of meshes, textures and shaders, and the surfaces drawn into.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace tg {
+
+class Mesh;
+class Shader;
+struct ShaderPass;
+
+// Where the vertex shader's inputs are bound; the model matrix takes three rows.
+enum Attribute : GLuint { kPosition, kUv, kColor, kExtra, kNormal, kOutward, kModelRow };
+
+// Owns one name of the driver's.
+class GlName {
+ public:
+  using Generate = void (*)(GLsizei, GLuint*);
+  using Delete = void (*)(GLsizei, const GLuint*);
+
+  GlName(Generate generate, Delete release) : release(release) { generate(1, &name); }
+  GlName(const GlName&) = delete;
+  GlName& operator=(const GlName&) = delete;
+  ~GlName() { release(1, &name); }
+
+  operator GLuint() const { return name; }
+
+ private:
+  GLuint name = 0;
+  Delete release;
+};
+
+// A vertex array with its vertex and index buffers.
+class GpuGeometry {
+ public:
+  void Bind() const { glBindVertexArray(array); }
+
+  template <typename Vertex>
+  void Upload(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices,
+              GLenum usage) const {
+    Bind();
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), usage);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), usage);
+  }
+
+  // Reads floats from the array buffer that is bound.
+  static void Feed(GLuint attribute, int floats, size_t stride, size_t offset);
+
+ private:
+  GlName array{glGenVertexArrays, glDeleteVertexArrays};
+  GlName vertexBuffer{glGenBuffers, glDeleteBuffers};
+  GlName indexBuffer{glGenBuffers, glDeleteBuffers};
+};
+
+class GpuMesh : public GpuGeometry {
+ public:
+  explicit GpuMesh(const Mesh& mesh);
+
+  // Feeds the directions in which an outline grows, which only few meshes ever need.
+  void FeedOutward(const Mesh& mesh);
+
+ private:
+  GlName outwardBuffer{glGenBuffers, glDeleteBuffers};
+  bool hasOutward = false;
+};
+
+class GpuTexture {
+ public:
+  GpuTexture(const Pixels& pixels, TextureSampling sampling);
+
+  void Bind(int unit) const;
+  void Write(int x, int y, const Pixels& patch) const;
+
+ private:
+  GlName texture{glGenTextures, glDeleteTextures};
+  bool mipmaps;
+};
+
+class GpuProgram {
+ public:
+  struct Uniform {
+    std::string name;
+    GLint location;
+    GLenum type;
+    int property;  // its index in the shader, or -1 for a global value
+    int unit;      // for a texture
+  };
+
+  // Logs the driver's complaint when the source is faulty; the program then draws nothing.
+  GpuProgram(const Shader& shader, const ShaderPass& pass);
+  GpuProgram(const GpuProgram&) = delete;
+  GpuProgram& operator=(const GpuProgram&) = delete;
+  ~GpuProgram() { glDeleteProgram(program); }
+
+  bool IsValid() const { return valid; }
+  bool ReadsOutward() const { return readsOutward; }
+  void Use() const { glUseProgram(program); }
+  const std::vector<Uniform>& Uniforms() const { return uniforms; }
+
+ private:
+  void FindUniforms(const Shader& shader);
+
+  GLuint program = glCreateProgram();
+  bool valid = false;
+  bool readsOutward = false;
+  std::vector<Uniform> uniforms;
+};
+
+// Colour and depth, off screen.
+class GpuTarget {
+ public:
+  GpuTarget(int width, int height, int samples);
+
+  bool Matches(int otherWidth, int otherHeight, int otherSamples) const;
+  void Bind() const;
+  // What was drawn so far; whatever lies outside the target reads as zero.
+  Pixels Read(int x, int y, int readWidth, int readHeight) const;
+  // Copies the picture into the window, with its bottom left corner at the given pixel.
+  void Present(int x, int y) const;
+
+ private:
+  struct Surface {
+    GlName frame{glGenFramebuffers, glDeleteFramebuffers};
+    GlName color{glGenRenderbuffers, glDeleteRenderbuffers};
+  };
+
+  void Attach(GLenum attachment, GLuint buffer, GLenum format, int bufferSamples) const;
+  void BindForReading() const;
+
+  int width, height, samples;
+  Surface drawn;
+  Surface resolved;  // used only with multisampling
+  GlName depth{glGenRenderbuffers, glDeleteRenderbuffers};
+};
+
+}  // namespace tg

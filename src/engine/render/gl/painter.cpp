@@ -1,0 +1,316 @@
+#include "engine/render/gl/painter.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <tuple>
+
+#include "engine/base/lasting.h"
+#include "engine/render/render_settings.h"
+
+namespace tg {
+namespace {
+
+constexpr size_t kInstanceBytes = 3 * sizeof(Vector4);
+constexpr std::string_view kMainTexture = "_MainTex";
+
+constexpr const char* kPlainBatchSource = R"(
+VARYING vec2 vUv;
+VARYING vec4 vColor;
+#ifdef VERTEX
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+#else
+void main() { oColor = texture(_MainTex, vUv) * vColor; }
+#endif
+)";
+
+struct ViewUniforms {
+  Matrix4 viewProjection, view;
+  Vector4 cameraPosition, toSun, sunColor, ambientSky, ambientEquator, ambientGround, fogColor;
+  Vector4 fogAndPixel, time, screenSize;
+};
+
+ViewUniforms UniformsOf(const View& view) {
+  const RenderSettings& light = *view.settings;
+  const bool orthographic = view.projection[3][3] != 0;
+  const float pixel = 2 / (view.projection[1][1] * view.size.y);
+  return {view.projection * view.worldToView,
+          view.worldToView,
+          glm::inverse(view.worldToView)[3],
+          Vector4(glm::normalize(light.toSun), 0),
+          light.sunColor,
+          light.ambientSkyColor,
+          light.ambientEquatorColor,
+          light.ambientGroundColor,
+          light.fogColor,
+          {light.fogStart, 1 / std::max(light.fogEnd - light.fogStart, 1e-3f),
+           orthographic ? 0 : pixel, orthographic ? pixel : 0},
+          Vector4(view.time, 0, 0),
+          Vector4(view.size, 1.0f / view.size)};
+}
+
+std::shared_ptr<Shader> PlainBatchShader() {
+  auto shader = std::make_shared<Shader>();
+  shader->SetName("Plain Batch");
+  shader->queue = Shader::Queue::Transparent;
+  shader->properties.push_back({std::string(kMainTexture), ShaderProperty::Kind::Texture, {}, {}});
+  ShaderPass& pass = shader->passes.emplace_back();
+  pass.source = kPlainBatchSource;
+  pass.blend = ShaderPass::Blend::Alpha;
+  pass.cull = ShaderPass::Cull::Off;
+  pass.depthWrite = false;
+  return shader;
+}
+
+Shader::Queue QueueOf(const MeshDraw& draw) { return draw.material->GetShader()->queue; }
+
+float DepthOf(const View& view, Vector3 point) { return (view.worldToView * Vector4(point, 1)).z; }
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+// Alpha always adds up as coverage, so that pictures get a true silhouette.
+void SetBlend(ShaderPass::Blend blend) {
+  using enum ShaderPass::Blend;
+  Switch(GL_BLEND, blend != Off);
+  const GLenum source = blend == Premultiplied ? GL_ONE
+                        : blend == Multiply    ? GL_DST_COLOR
+                                               : GL_SRC_ALPHA;
+  const GLenum target = blend == Additive   ? GL_ONE
+                        : blend == Multiply ? GL_ZERO
+                                            : GL_ONE_MINUS_SRC_ALPHA;
+  glBlendFuncSeparate(source, target, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void SetStates(const ShaderPass& pass, const View& view, bool mirrored) {
+  SetBlend(pass.blend);
+  Switch(GL_CULL_FACE, pass.cull != ShaderPass::Cull::Off);
+  glCullFace(pass.cull == ShaderPass::Cull::Front ? GL_FRONT : GL_BACK);
+  glFrontFace(mirrored ? GL_CCW : GL_CW);
+  Switch(GL_DEPTH_TEST, pass.depthTest && view.usesDepth);
+  glDepthMask(pass.depthWrite);
+}
+
+void SetClip(const Batch* batch) {
+  Switch(GL_SCISSOR_TEST, batch && batch->clip);
+  if (!batch || !batch->clip) return;
+  const glm::ivec4 edges(glm::round(glm::clamp(*batch->clip, 0.0f, 1e5f)));
+  glScissor(edges.x, edges.y, std::max(edges.z - edges.x, 0), std::max(edges.w - edges.y, 0));
+}
+
+bool IsMirrored(const MeshDraw& draw) { return glm::determinant(glm::mat3(draw.transform)) < 0; }
+
+}  // namespace
+
+Painter& Painter::Get() {
+  static Lasting<Painter> painter;
+  return *painter;
+}
+
+Painter::Painter()
+    : plainBatchMaterial(PlainBatchShader()), white(Pixels{1, 1, 4, {255, 255, 255, 255}}) {
+  std::vector<MeshVertex> corners;
+  for (Vector2 uv : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+    corners.push_back({.position = {uv * 2.0f - 1.0f, 1}, .uv = uv});
+  }
+  skyQuad.SetGeometry(corners, {0, 1, 2, 0, 2, 3});
+  white.Gpu();
+
+  batchGeometry.Upload<BatchVertex>({}, {}, GL_STREAM_DRAW);
+  GpuGeometry::Feed(kPosition, 3, sizeof(BatchVertex), offsetof(BatchVertex, position));
+  GpuGeometry::Feed(kUv, 2, sizeof(BatchVertex), offsetof(BatchVertex, uv));
+  GpuGeometry::Feed(kColor, 4, sizeof(BatchVertex), offsetof(BatchVertex, color));
+  GpuGeometry::Feed(kExtra, 4, sizeof(BatchVertex), offsetof(BatchVertex, extra));
+}
+
+DrawCounts Painter::Paint(const GpuTarget& target, const View& view,
+                          std::span<const MeshDraw> meshes, const DrawList& batches) {
+  PrepareTextures(view, meshes, batches);
+  calls.clear();
+  instanceRows.clear();
+  batchIndices.clear();
+  PlanSolids(view, meshes);
+  PlanSky(view);
+  PlanTransparent(view, meshes, batches);
+
+  Begin(target, view, batches);
+  DrawCounts counts;
+  for (const Call& call : calls) Execute(call, view, counts);
+  return counts;
+}
+
+void Painter::WarmUp(const GpuTarget& target, const Shader& shader) {
+  const Material material(&shader);
+  const MeshDraw speck{&skyQuad, &skyQuad.SubMeshes()[0], &material,
+                       Compose({}, {}, Vector3(0.01f))};
+  Paint(target, {.settings = &RenderSettings::Studio()}, {&speck, 1}, DrawList(nullptr));
+}
+
+// A picture is painted on first use, with this same painter: it must not happen in mid-pass.
+void Painter::PrepareTextures(const View& view, std::span<const MeshDraw> meshes,
+                              const DrawList& batches) {
+  const auto prepare = [](const Material* material) {
+    if (!material) return;
+    for (const ShaderProperty& property : material->Properties()) {
+      if (property.texture) property.texture->Gpu();
+    }
+  };
+  if (view.drawsSky) prepare(view.settings->skybox);
+  for (const MeshDraw& draw : meshes) prepare(draw.material);
+  for (const DrawList::Entry& entry : batches.Entries()) {
+    prepare(entry.batch.material);
+    if (entry.batch.texture) entry.batch.texture->Gpu();
+  }
+}
+
+uint32_t Painter::AddInstance(const Matrix4& transform) {
+  const Matrix4 rows = glm::transpose(transform);
+  instanceRows.insert(instanceRows.end(), {rows[0], rows[1], rows[2]});
+  return static_cast<uint32_t>(instanceRows.size() / 3 - 1);
+}
+
+void Painter::PlanSolids(const View& view, std::span<const MeshDraw> meshes) {
+  struct Solid {
+    std::tuple<const Material*, const SubMesh*, bool> kind;
+    float depth;
+    const MeshDraw* draw;
+    auto operator<=>(const Solid&) const = default;
+  };
+  std::vector<Solid> solids;
+  for (const MeshDraw& draw : meshes) {
+    if (QueueOf(draw) == Shader::Queue::Transparent) continue;
+    solids.push_back(
+        {{draw.material, draw.subMesh, IsMirrored(draw)}, DepthOf(view, draw.center), &draw});
+  }
+  std::sort(solids.begin(), solids.end());
+  for (size_t i = 0; i < solids.size(); ++i) {
+    const auto& [kind, depth, draw] = solids[i];
+    const uint32_t instance = AddInstance(draw->transform);
+    if (i == 0 || kind != solids[i - 1].kind) {
+      calls.push_back({draw->material, draw, nullptr, instance, 0, 0, depth});
+    }
+    ++calls.back().count;
+  }
+  std::ranges::sort(calls, {}, [](const Call& call) {
+    return std::tuple(QueueOf(*call.mesh), call.depth, call.mesh);
+  });
+}
+
+void Painter::PlanSky(const View& view) {
+  const Material* sky = view.settings->skybox;
+  if (!view.drawsSky || !sky) return;
+  skyDraw = {&skyQuad, &skyQuad.SubMeshes()[0], sky};
+  calls.push_back({sky, &skyDraw, nullptr, AddInstance(skyDraw.transform), 1});
+}
+
+void Painter::PlanTransparent(const View& view, std::span<const MeshDraw> meshes,
+                              const DrawList& batches) {
+  std::vector<Call> sorted;
+  for (const MeshDraw& draw : meshes) {
+    if (QueueOf(draw) != Shader::Queue::Transparent) continue;
+    sorted.push_back({draw.material, &draw, nullptr, AddInstance(draw.transform), 1,
+                      draw.sortingOrder, DepthOf(view, draw.center)});
+  }
+  for (const auto& [batch, firstIndex, indexCount] : batches.Entries()) {
+    sorted.push_back({batch.material ? batch.material : &plainBatchMaterial, nullptr, &batch,
+                      firstIndex, indexCount, batch.sortingOrder,
+                      view.usesDepth ? DepthOf(view, batch.sortPoint) : 0});
+  }
+  std::ranges::stable_sort(
+      sorted, {}, [](const Call& call) { return std::pair(call.sortingOrder, -call.depth); });
+  for (const Call& call : sorted) {
+    call.batch ? AppendBatch(call, batches) : calls.push_back(call);
+  }
+}
+
+void Painter::AppendBatch(const Call& call, const DrawList& batches) {
+  const Call* last = calls.empty() ? nullptr : &calls.back();
+  const bool alike = last && last->batch && last->material == call.material &&
+                     last->batch->texture == call.batch->texture &&
+                     last->batch->clip == call.batch->clip;
+  if (!alike) {
+    calls.push_back(
+        {call.material, nullptr, call.batch, static_cast<uint32_t>(batchIndices.size())});
+  }
+  calls.back().count += call.count;
+  const auto first = batches.Indices().begin() + call.first;
+  batchIndices.insert(batchIndices.end(), first, first + call.count);
+}
+
+void Painter::Begin(const GpuTarget& target, const View& view, const DrawList& batches) const {
+  const ViewUniforms uniforms = UniformsOf(view);
+  glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBuffer);
+  glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
+  batchGeometry.Upload(batches.Vertices(), batchIndices, GL_STREAM_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+  glBufferData(GL_ARRAY_BUFFER, instanceRows.size() * sizeof(Vector4), instanceRows.data(),
+               GL_STREAM_DRAW);
+
+  target.Bind();
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LEQUAL);
+  const Color color = view.clearColor.value_or(Color(0));
+  glClearColor(color.r, color.g, color.b, color.a);
+  glClear((view.clearColor ? GL_COLOR_BUFFER_BIT : 0) | (view.usesDepth ? GL_DEPTH_BUFFER_BIT : 0));
+}
+
+void Painter::Execute(const Call& call, const View& view, DrawCounts& counts) const {
+  const Shader& shader = *call.material->GetShader();
+  const uint32_t firstIndex = call.mesh ? call.mesh->subMesh->firstIndex : call.first;
+  const uint32_t indexCount = call.mesh ? call.mesh->subMesh->indexCount : call.count;
+  const uint32_t instances = call.mesh ? call.count : 1;
+  BindGeometry(call);
+  SetClip(call.batch);
+  for (size_t i = 0; i < shader.passes.size(); ++i) {
+    const GpuProgram& program = *shader.Gpu()[i];
+    if (!program.IsValid()) continue;
+    if (call.mesh && program.ReadsOutward()) call.mesh->mesh->Gpu().FeedOutward(*call.mesh->mesh);
+    SetStates(shader.passes[i], view, call.mesh && IsMirrored(*call.mesh));
+    SetUniforms(program, call);
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)),
+                            instances);
+    counts += {1, static_cast<int>(indexCount / 3 * instances)};
+  }
+}
+
+void Painter::BindGeometry(const Call& call) const {
+  if (call.batch) {
+    batchGeometry.Bind();
+    glVertexAttrib3f(kNormal, 0, 1, 0);
+    for (GLuint row = 0; row < 3; ++row) {
+      glVertexAttrib4f(kModelRow + row, row == 0, row == 1, row == 2, 0);
+    }
+    return;
+  }
+  call.mesh->mesh->Gpu().Bind();
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+  for (GLuint row = 0; row < 3; ++row) {
+    GpuGeometry::Feed(kModelRow + row, 4, kInstanceBytes,
+                      call.first * kInstanceBytes + row * sizeof(Vector4));
+  }
+}
+
+void Painter::SetUniforms(const GpuProgram& program, const Call& call) const {
+  program.Use();
+  for (const GpuProgram::Uniform& uniform : program.Uniforms()) {
+    const ShaderProperty* property =
+        uniform.property >= 0 ? &call.material->Properties()[uniform.property] : nullptr;
+    if (uniform.type == GL_SAMPLER_2D) {
+      const Texture* texture = property ? property->texture.Get() : nullptr;
+      if (call.batch && call.batch->texture && uniform.name == kMainTexture) {
+        texture = call.batch->texture;
+      }
+      (texture ? *texture : white).Gpu().Bind(uniform.unit);
+      continue;
+    }
+    const Vector4 value = property ? property->value : Shader::GetGlobalVector(uniform.name);
+    uniform.type == GL_FLOAT ? glUniform1f(uniform.location, value.x)
+                             : glUniform4fv(uniform.location, 1, &value.x);
+  }
+}
+
+}  // namespace tg

@@ -1,0 +1,66 @@
+// Turns a view's meshes and batches into draws, in the order that costs least and looks right.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/gpu_resources.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/view.h"
+
+namespace tg {
+
+class Painter {
+ public:
+  // Needs the GL context, from its first use on.
+  static Painter& Get();
+  Painter();
+
+  // Solid meshes near to far and instanced, then decals, the sky, and all that is see-through.
+  DrawCounts Paint(const GpuTarget& target, const View& view, std::span<const MeshDraw> meshes,
+                   const DrawList& batches);
+
+  // Drivers finish compiling only at the first draw, so this draws a speck with the shader.
+  void WarmUp(const GpuTarget& target, const Shader& shader);
+
+ private:
+  // One draw: instances of a mesh, or a run of the batches' indices.
+  struct Call {
+    const Material* material = nullptr;
+    const MeshDraw* mesh = nullptr;
+    const Batch* batch = nullptr;
+    uint32_t first = 0;
+    uint32_t count = 0;
+    int sortingOrder = 0;
+    float depth = 0;
+  };
+
+  void PlanSolids(const View& view, std::span<const MeshDraw> meshes);
+  void PlanSky(const View& view);
+  void PlanTransparent(const View& view, std::span<const MeshDraw> meshes, const DrawList& batches);
+  void AppendBatch(const Call& call, const DrawList& batches);
+  uint32_t AddInstance(const Matrix4& transform);
+
+  static void PrepareTextures(const View& view, std::span<const MeshDraw> meshes,
+                              const DrawList& batches);
+  void Begin(const GpuTarget& target, const View& view, const DrawList& batches) const;
+  void Execute(const Call& call, const View& view, DrawCounts& counts) const;
+  void BindGeometry(const Call& call) const;
+  void SetUniforms(const GpuProgram& program, const Call& call) const;
+
+  std::vector<Call> calls;
+  std::vector<Vector4> instanceRows;
+  std::vector<uint32_t> batchIndices;
+  MeshDraw skyDraw;
+
+  Mesh skyQuad;
+  Material plainBatchMaterial;
+  Texture white;
+  GpuGeometry batchGeometry;
+  GlName instanceBuffer{glGenBuffers, glDeleteBuffers};
+  GlName viewBuffer{glGenBuffers, glDeleteBuffers};
+};
+
+}  // namespace tg

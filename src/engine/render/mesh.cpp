@@ -1,0 +1,111 @@
+#include "engine/render/mesh.h"
+
+#include <algorithm>
+
+#include "engine/render/gl/gpu_resources.h"
+
+namespace tg {
+
+namespace {
+
+template <class T>
+std::vector<T> ReadArray(Fields& fields, std::string_view key) {
+  std::string bytes;
+  fields.Require(key, bytes);
+  std::vector<T> values(bytes.size() / sizeof(T));
+  std::copy_n(bytes.data(), values.size() * sizeof(T), reinterpret_cast<char*>(values.data()));
+  return values;
+}
+
+}  // namespace
+
+REGISTER_ASSET(Mesh);
+
+void SubMesh::Describe(Fields& fields) {
+  int first = 0, count = 0;
+  FIELD(first);
+  FIELD(count);
+  FIELD(material);
+  FIELD(isShadow);
+  firstIndex = first;
+  indexCount = count;
+}
+
+void Mesh::Describe(Fields& fields) {
+  FIELD(subMeshes);
+  SetGeometry(ReadArray<MeshVertex>(fields, "vertices"), ReadArray<uint32_t>(fields, "indices"),
+              subMeshes);
+}
+
+void Mesh::SetGeometry(std::vector<MeshVertex> newVertices, std::vector<uint32_t> newIndices,
+                       std::vector<SubMesh> newSubMeshes) {
+  vertices = std::move(newVertices);
+  indices = std::move(newIndices);
+  subMeshes = std::move(newSubMeshes);
+  if (subMeshes.empty()) subMeshes.push_back({0, static_cast<uint32_t>(indices.size()), {}});
+  bounds = {};
+  for (const MeshVertex& vertex : vertices) bounds.Include(vertex.position);
+  gpu.reset();
+}
+
+void Mesh::Combine(std::span<const CombineEntry> entries, bool mergeSubMeshes) {
+  struct Group {
+    const Material* material;
+    bool isShadow;
+    std::vector<uint32_t> indices;
+  };
+  std::vector<Group> groups;
+  std::vector<MeshVertex> allVertices;
+  for (const auto& [mesh, transform] : entries) {
+    if (!mesh) continue;
+    const auto base = static_cast<uint32_t>(allVertices.size());
+    const glm::mat3 turnNormal = glm::transpose(glm::inverse(glm::mat3(transform)));
+    for (MeshVertex vertex : mesh->vertices) {
+      vertex.position = transform * Vector4(vertex.position, 1);
+      vertex.normal = glm::normalize(turnNormal * vertex.normal);
+      allVertices.push_back(vertex);
+    }
+    const bool mirrors = glm::determinant(turnNormal) < 0;
+    for (const SubMesh& part : mesh->subMeshes) {
+      if (mergeSubMeshes && part.isShadow) continue;
+      auto group = mergeSubMeshes
+                       ? groups.begin()
+                       : std::ranges::find(groups, part.material.Get(), &Group::material);
+      if (group == groups.end()) group = groups.insert(group, {part.material, part.isShadow, {}});
+      for (uint32_t i = 0; i < part.indexCount; ++i) {
+        const uint32_t from = mirrors ? part.indexCount - 1 - i : i;
+        group->indices.push_back(base + mesh->indices[part.firstIndex + from]);
+      }
+    }
+  }
+  std::ranges::stable_sort(groups, {}, &Group::isShadow);
+  std::vector<uint32_t> allIndices;
+  std::vector<SubMesh> parts;
+  for (const Group& group : groups) {
+    parts.push_back({static_cast<uint32_t>(allIndices.size()),
+                     static_cast<uint32_t>(group.indices.size()), group.material, group.isShadow});
+    allIndices.insert(allIndices.end(), group.indices.begin(), group.indices.end());
+  }
+  SetGeometry(std::move(allVertices), std::move(allIndices), std::move(parts));
+}
+
+void Mesh::RecalculateNormals() {
+  for (MeshVertex& vertex : vertices) vertex.normal = Vector3(0);
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const auto position = [&](size_t corner) { return vertices[indices[i + corner]].position; };
+    const Vector3 normal = glm::cross(position(1) - position(0), position(2) - position(0));
+    for (size_t corner = 0; corner < 3; ++corner) vertices[indices[i + corner]].normal += normal;
+  }
+  for (MeshVertex& vertex : vertices) {
+    const float length = glm::length(vertex.normal);
+    vertex.normal = length > 0 ? vertex.normal / length : Vector3(0, 1, 0);
+  }
+  gpu.reset();
+}
+
+GpuMesh& Mesh::Gpu() const {
+  if (!gpu) gpu = std::make_shared<GpuMesh>(*this);
+  return *gpu;
+}
+
+}  // namespace tg

@@ -1,0 +1,69 @@
+// Triangles in main memory: what renderers draw and mesh colliders collide with.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/material.h"
+
+namespace tg {
+
+class GpuMesh;
+
+struct MeshVertex {
+  Vector3 position{0};
+  Vector3 normal{0, 1, 0};
+  Vector2 uv{0};
+  Color color{1};
+  float glow = 0;     // 0 is lit by the scene, 1 shows the plain colour
+  float outline = 1;  // a factor on the material's outline width
+};
+
+// A run of a mesh's indices that is drawn with one material.
+struct SubMesh {
+  uint32_t firstIndex = 0;
+  uint32_t indexCount = 0;
+  Held<Material> material;  // used by a renderer that names none of its own
+  bool isShadow = false;    // the soft patch under a model; always the last sub-mesh
+
+  void Describe(Fields& fields);
+};
+
+// A triangle (a, b, c) faces along cross(b - a, c - a), which is clockwise as seen from outside.
+class Mesh : public Holdable {
+ public:
+  struct CombineEntry {
+    const Mesh* mesh = nullptr;
+    Matrix4 transform{1};
+  };
+
+  // Reads what the bake made of a model recipe (docs/models.md).
+  void Describe(Fields& fields) override;
+
+  // Without sub-meshes, all the indices form one.
+  void SetGeometry(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices,
+                   std::vector<SubMesh> subMeshes = {});
+  // Replaces the geometry by the transformed entries. Unless they are merged into one, there is a
+  // sub-mesh for each distinct material of the entries; merged, their soft shadows are left out.
+  void Combine(std::span<const CombineEntry> entries, bool mergeSubMeshes = true);
+  void RecalculateNormals();
+
+  const std::vector<MeshVertex>& Vertices() const { return vertices; }
+  const std::vector<uint32_t>& Indices() const { return indices; }
+  const std::vector<SubMesh>& SubMeshes() const { return subMeshes; }
+  const Bounds& GetBounds() const { return bounds; }
+
+  // Uploaded on first use; for the renderer only.
+  GpuMesh& Gpu() const;
+
+ private:
+  std::vector<MeshVertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<SubMesh> subMeshes;
+  Bounds bounds;
+  mutable std::shared_ptr<GpuMesh> gpu;
+};
+
+}  // namespace tg

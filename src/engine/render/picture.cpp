@@ -1,0 +1,122 @@
+#include "engine/render/picture.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/render/gl/painter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+
+namespace tg {
+namespace {
+
+constexpr int kOversampling = 2;
+constexpr float kDistanceInSizes = 3;
+// Clear pixels take the outlines' colour, which then is all that filtering can bleed in.
+constexpr Color kClearInk{0.25f, 0.12f, 0.1f, 0};
+
+void CollectDraws(const SceneObject& object, std::vector<MeshDraw>& draws) {
+  const auto* renderer = object.GetComponent<MeshRenderer>();
+  if (renderer && renderer->IsEnabled()) renderer->AddDraws(draws);
+  for (const SceneObject* child : object.Children()) {
+    if (child->IsActiveSelf()) CollectDraws(*child, draws);
+  }
+}
+
+template <class Map>
+Bounds BoundsOf(const std::vector<MeshDraw>& draws, Map map) {
+  Bounds bounds;
+  for (const MeshDraw& draw : draws) {
+    const auto indices =
+        std::span(draw.mesh->Indices()).subspan(draw.subMesh->firstIndex, draw.subMesh->indexCount);
+    for (uint32_t index : indices) {
+      bounds.Include(map(draw.transform * Vector4(draw.mesh->Vertices()[index].position, 1)));
+    }
+  }
+  return bounds;
+}
+
+// Looks at the meshes from a little way off, through a square window that just holds them.
+View Frame(const std::vector<MeshDraw>& draws, const PictureFraming& framing) {
+  const Bounds box = BoundsOf(draws, [](Vector4 world) { return Vector3(world); });
+  const float size = glm::length(box.Size());
+  const Quaternion turn = Euler(framing.pitch, framing.yaw, 0);
+  const Vector3 eye = box.Center() - turn * kForward * (size * kDistanceInSizes);
+  View view{.worldToView = glm::inverse(Compose(eye, turn, Vector3(1))),
+            .size = Vector2(framing.size * kOversampling),
+            .settings = &RenderSettings::Studio(),
+            .clearColor = Color(0)};
+  const Bounds window = BoundsOf(draws, [&](Vector4 world) {
+    const Vector3 seen = view.worldToView * world;
+    return seen * (size / seen.z);
+  });
+  const float half = std::max(window.Size().x, window.Size().y) / (2 - 4 * framing.margin);
+  view.projection = Compose({-Vector2(window.Center()) / half, 0}, {}, Vector3(1)) *
+                    glm::frustumLH_NO(-half, half, -half, half, size, size * 2 * kDistanceInSizes);
+  return view;
+}
+
+// What was drawn over nothing has its colours multiplied by their coverage.
+Pixels Shrink(const Pixels& drawn) {
+  Pixels picture = Pixels::Blank(drawn.width / kOversampling, drawn.height / kOversampling);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      Color sum(0);
+      for (int i = 0; i < kOversampling * kOversampling; ++i) {
+        sum +=
+            drawn.At(x * kOversampling + i % kOversampling, y * kOversampling + i / kOversampling);
+      }
+      const float coverage = sum.a / (kOversampling * kOversampling);
+      picture.Set(x, y, sum.a > 0 ? WithAlpha(sum / sum.a, coverage) : kClearInk);
+    }
+  }
+  return picture;
+}
+
+}  // namespace
+
+REGISTER_ASSET(Picture);
+
+void PictureFraming::Describe(Fields& fields) {
+  FIELD(size);
+  FIELD(yaw);
+  FIELD(pitch);
+  FIELD(margin);
+  FIELD(shadows);
+}
+
+std::vector<MeshDraw> DrawsOf(const Mesh& mesh) {
+  std::vector<MeshDraw> draws;
+  for (const SubMesh& part : mesh.SubMeshes()) {
+    if (part.material) draws.push_back({&mesh, &part, part.material});
+  }
+  return draws;
+}
+
+std::vector<MeshDraw> DrawsOf(const Template& source) {
+  std::vector<MeshDraw> draws;
+  CollectDraws(*source.Prototype(), draws);
+  return draws;
+}
+
+Pixels PaintPicture(std::vector<MeshDraw> draws, const PictureFraming& framing) {
+  std::erase_if(draws, [&](const MeshDraw& draw) {
+    return draw.subMesh->indexCount == 0 || (draw.subMesh->isShadow && !framing.shadows);
+  });
+  if (draws.empty()) return Pixels::Blank(framing.size, framing.size);
+  const int size = framing.size * kOversampling;
+  const GpuTarget target(size, size, 0);
+  Painter::Get().Paint(target, Frame(draws, framing), draws, DrawList(nullptr));
+  return Shrink(target.Read(0, 0, size, size));
+}
+
+void Picture::Describe(Fields& fields) {
+  FIELD(mesh);
+  fields.Add("template", source);
+  framing.Describe(fields);
+  if (!mesh && !source) return fields.Error("needs a mesh or a template");
+  sampling.mipmaps = true;
+  PaintLater(framing.size, framing.size,
+             [this] { return PaintPicture(mesh ? DrawsOf(*mesh) : DrawsOf(*source), framing); });
+}
+
+}  // namespace tg

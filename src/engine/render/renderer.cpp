@@ -1,0 +1,158 @@
+#include "engine/render/renderer.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/base/device.h"
+#include "engine/base/lasting.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/painter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+
+namespace tg {
+namespace {
+
+constexpr int kSmoothSamples = 4;
+// Anything whose radius is a smaller share of the screen's height is left out; by quality level.
+constexpr std::array kSmallestShare{0.0045f, 0.0025f};
+constexpr float kOverlayDepthRange = 1e5f;
+
+Lasting<std::optional<GpuTarget>> screenTarget;
+bool isFrameRequested = false;
+
+bool IsSoftwareRasteriser() {
+  static const bool software = [] {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                               [&](const char* known) { return name.find(known) != name.npos; });
+  }();
+  return software;
+}
+
+bool IsHighQuality() { return QualitySettings::GetQualityLevel() > 0; }
+
+const GpuTarget& PrepareTarget(Renderer::Edges edges) {
+  const bool smooth =
+      edges == Renderer::Edges::Smooth || (IsHighQuality() && !IsSoftwareRasteriser());
+  const int samples = smooth ? kSmoothSamples : 0;
+  const glm::ivec2 size = Device().screenSize;
+  std::optional<GpuTarget>& target = *screenTarget;
+  if (!target || !target->Matches(size.x, size.y, samples)) target.emplace(size.x, size.y, samples);
+  return *target;
+}
+
+// Tells which spheres are in sight and large enough to matter.
+class Sight {
+ public:
+  explicit Sight(const View& view) : rows(glm::transpose(view.projection * view.worldToView)) {
+    for (int i = 0; i < 6; ++i) {
+      const Vector4 plane = i % 2 ? rows[3] - rows[i / 2] : rows[3] + rows[i / 2];
+      planes[i] = plane / glm::length(Vector3(plane));
+    }
+    leastRadiusPerDepth = 2 * kSmallestShare[IsHighQuality()] / view.projection[1][1];
+  }
+
+  bool Takes(const Vector4& sphere) const {
+    const Vector4 center(Vector3(sphere), 1);
+    return sphere.w > leastRadiusPerDepth * glm::dot(rows[3], center) &&
+           std::ranges::all_of(planes, [&](Vector4 p) { return glm::dot(p, center) > -sphere.w; });
+  }
+
+ private:
+  Matrix4 rows;
+  std::array<Vector4, 6> planes;
+  float leastRadiusPerDepth;
+};
+
+View ScreenView() {
+  return {.size = Screen::Size(),
+          .settings = &RenderSettings::Studio(),
+          .clearColor = {},
+          .time = {Time::Now(), Time::RealNow()}};
+}
+
+View ViewOf(const Camera& camera) {
+  View view = ScreenView();
+  view.worldToView = camera.WorldToView();
+  view.projection = camera.Projection();
+  if (!camera.studioLight) view.settings = &RenderSettings::Current();
+  view.drawsSky = camera.clear == Camera::Clear::Sky;
+  if (view.drawsSky) view.clearColor = view.settings->fogColor;
+  if (camera.clear == Camera::Clear::Color) view.clearColor = camera.backgroundColor;
+  return view;
+}
+
+View OverlayView() {
+  View view = ScreenView();
+  view.projection =
+      glm::orthoLH_NO(0.f, view.size.x, 0.f, view.size.y, -kOverlayDepthRange, kOverlayDepthRange);
+  view.usesDepth = false;
+  return view;
+}
+
+std::vector<MeshDraw> MeshesSeenBy(const Camera& camera, const View& view) {
+  const Sight sight(view);
+  std::vector<MeshDraw> draws;
+  for (const MeshRenderer* renderer : MeshRenderer::All()) {
+    if (camera.Sees(renderer->Object()->GetLayer()) && sight.Takes(renderer->WorldSphere())) {
+      renderer->AddDraws(draws);
+    }
+  }
+  return draws;
+}
+
+DrawList BatchesFor(const Camera* camera) {
+  DrawList list(camera);
+  for (DrawSource* source : std::vector(DrawSource::All())) source->Draw(list);
+  return list;
+}
+
+}  // namespace
+
+void Renderer::CompileShaders() {
+  const GpuTarget& target = PrepareTarget(Edges::ByQuality);
+  for (const Shader* shader : Assets::FindAll<Shader>()) Painter::Get().WarmUp(target, *shader);
+}
+
+DrawCounts Renderer::DrawFrame(Edges edges) {
+  isFrameRequested = false;
+  const GpuTarget& target = PrepareTarget(edges);
+  DrawCounts counts;
+  // The first pass clears, whatever it was asked: the last frame must not show through.
+  std::optional<Color> firstClear = kBlack;
+  const auto paint = [&](View view, const Camera* camera) {
+    if (!view.clearColor) view.clearColor = firstClear;
+    firstClear.reset();
+    const auto meshes = camera ? MeshesSeenBy(*camera, view) : std::vector<MeshDraw>();
+    counts += Painter::Get().Paint(target, view, meshes, BatchesFor(camera));
+  };
+  for (Camera* camera : Camera::All()) {
+    paint(ViewOf(*camera), camera);
+    camera->OnRendered.Raise();
+  }
+  paint(OverlayView(), nullptr);
+  return counts;
+}
+
+void Renderer::Present(int x, int y) {
+  if (*screenTarget) (*screenTarget)->Present(x, y);
+}
+
+Pixels Renderer::ReadPixels(int x, int y, int width, int height) {
+  Pixels picture = Pixels::Blank(width, height, 3);
+  if (!*screenTarget) return picture;
+  const Pixels drawn = (*screenTarget)->Read(x, y, width, height);
+  for (size_t i = 0; i < picture.bytes.size() / 3; ++i) {
+    std::copy_n(&drawn.bytes[i * 4], 3, &picture.bytes[i * 3]);
+  }
+  return picture;
+}
+
+Pixels Renderer::ReadScreen() {
+  return ReadPixels(0, 0, Device().screenSize.x, Device().screenSize.y);
+}
+
+void Renderer::RequestFrame() { isFrameRequested = true; }
+bool Renderer::IsFrameRequested() { return isFrameRequested; }
+
+}  // namespace tg

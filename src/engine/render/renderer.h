@@ -1,0 +1,41 @@
+// Draws the scene's cameras and then the overlay. Drawing only reads the game's state; every call
+// but the two about requests needs the host's GL context.
+#pragma once
+
+#include "engine/render/texture.h"
+
+namespace tg {
+
+struct DrawCounts {
+  int draws = 0;
+  int triangles = 0;
+
+  void operator+=(const DrawCounts& other) {
+    draws += other.draws;
+    triangles += other.triangles;
+  }
+};
+
+class Renderer {
+ public:
+  // By quality, edges are smoothed only at level 1 and by a graphics processor. For a still
+  // picture the software rasteriser can afford it too.
+  enum class Edges { ByQuality, Smooth };
+
+  // Compiles every shader of the content, so that none is compiled in play.
+  static void CompileShaders();
+
+  // Off screen, at the screen's size.
+  static DrawCounts DrawFrame(Edges edges = Edges::ByQuality);
+  // Copies the last frame into the window, with its bottom left corner at that pixel.
+  static void Present(int x, int y);
+  // A rectangle of the frame as drawn so far, in red, green and blue.
+  static Pixels ReadPixels(int x, int y, int width, int height);
+  static Pixels ReadScreen();
+
+  // Asks a host that draws only on demand to draw this frame.
+  static void RequestFrame();
+  static bool IsFrameRequested();
+};
+
+}  // namespace tg

@@ -1,0 +1,75 @@
+#include "engine/render/shader.h"
+
+#include <map>
+
+#include "engine/base/lasting.h"
+#include "engine/render/gl/gpu_resources.h"
+
+namespace tg {
+namespace {
+
+Lasting<std::map<std::string, Vector4, std::less<>>> globals;
+
+ShaderProperty::Kind KindOfDefault(const Node& node) {
+  if (node.IsList() || node.text.starts_with('#')) return ShaderProperty::Kind::Vector;
+  return node.AsNumber() ? ShaderProperty::Kind::Float : ShaderProperty::Kind::Texture;
+}
+
+}  // namespace
+
+REGISTER_ASSET(Shader);
+
+void ShaderProperty::Read(Fields& fields, const Node& node) {
+  if (node.IsNull()) return;
+  if (kind == Kind::Float) ReadValue(fields, node, value.x);
+  if (kind == Kind::Vector) ReadValue(fields, node, value);
+  if (kind == Kind::Texture) ReadValue(fields, node, texture);
+}
+
+void ShaderPass::Describe(Fields& fields) {
+  REQUIRED_FIELD(source);
+  std::vector<std::string> defines;
+  FIELD(defines);
+  for (const std::string& define : defines) source.insert(0, "#define " + define + "\n");
+  FIELD(blend);
+  depthWrite = blend == Blend::Off;
+  FIELD(cull);
+  FIELD(depthWrite);
+  FIELD(depthTest);
+}
+
+void Shader::Describe(Fields& fields) {
+  REQUIRED_FIELD(passes);
+  if (!passes.empty() && passes[0].blend != ShaderPass::Blend::Off) queue = Queue::Transparent;
+  FIELD(queue);
+  Node defaults;
+  fields.Add("properties", defaults);
+  for (const Node& node : defaults.items) {
+    properties.push_back({.name = node.key, .kind = KindOfDefault(node)});
+    properties.back().Read(fields, node);
+  }
+}
+
+void Shader::SetGlobalFloat(std::string_view name, float value) {
+  SetGlobalVector(name, {value, 0, 0, 0});
+}
+
+void Shader::SetGlobalVector(std::string_view name, Vector4 value) {
+  (*globals)[std::string(name)] = value;
+}
+
+float Shader::GetGlobalFloat(std::string_view name) { return GetGlobalVector(name).x; }
+
+Vector4 Shader::GetGlobalVector(std::string_view name) {
+  const auto found = globals->find(name);
+  return found == globals->end() ? Vector4(0) : found->second;
+}
+
+const std::vector<std::shared_ptr<GpuProgram>>& Shader::Gpu() const {
+  while (gpu.size() < passes.size()) {
+    gpu.push_back(std::make_shared<GpuProgram>(*this, passes[gpu.size()]));
+  }
+  return gpu;
+}
+
+}  // namespace tg

@@ -1,0 +1,64 @@
+// A way of drawing: GLSL passes, their render states, and the parameters that materials may set.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace tg {
+
+class GpuProgram;
+
+struct ShaderProperty {
+  enum class Kind { Float, Vector, Texture };
+
+  std::string name;
+  Kind kind = Kind::Float;
+  Vector4 value{0};
+  Held<Texture> texture;  // none samples as white
+
+  void Read(Fields& fields, const Node& node);
+};
+
+struct ShaderPass {
+  enum class Blend { Off, Alpha, Premultiplied, Additive, Multiply };
+  enum class Cull { Back, Front, Off };
+
+  std::string source;  // compiled twice, with VERTEX and with FRAGMENT defined
+  Blend blend = Blend::Off;
+  Cull cull = Cull::Back;
+  bool depthWrite = true;
+  bool depthTest = true;
+
+  void Describe(Fields& fields);
+};
+
+class Shader : public Holdable {
+ public:
+  // Decals lie on solid meshes and come straight after them; see-through meshes are sorted with
+  // the batches.
+  enum class Queue { Solid, Decal, Transparent };
+
+  Queue queue = Queue::Solid;
+  std::vector<ShaderProperty> properties;
+  std::vector<ShaderPass> passes;
+
+  void Describe(Fields& fields) override;
+
+  // Read by every shader that declares a uniform of that name itself.
+  static void SetGlobalFloat(std::string_view name, float value);
+  static void SetGlobalVector(std::string_view name, Vector4 value);
+  static float GetGlobalFloat(std::string_view name);
+  static Vector4 GetGlobalVector(std::string_view name);
+
+  // One program for each pass, compiled on first use; for the renderer only.
+  const std::vector<std::shared_ptr<GpuProgram>>& Gpu() const;
+
+ private:
+  mutable std::vector<std::shared_ptr<GpuProgram>> gpu;
+};
+
+}  // namespace tg

@@ -1,0 +1,71 @@
+// A picture that shaders can sample, and the pixels that it is made from.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/render/held.h"
+
+namespace tg {
+
+class GpuTexture;
+
+// Rows run from the bottom up. Colours are not multiplied by their alpha.
+struct Pixels {
+  int width = 0;
+  int height = 0;
+  int channels = 4;  // 1 (a shader reads it as .r), 3 or 4
+  std::vector<uint8_t> bytes;
+
+  static Pixels Blank(int width, int height, int channels = 4);
+  // The bytes of a PNG file.
+  std::string ToPng() const;
+  // The fields of a Texture asset, for the bake.
+  Node ToNode() const;
+
+  Color At(int x, int y) const;
+  void Set(int x, int y, Color color);
+  // The patch must fit, and have as many channels.
+  void Paste(int x, int y, const Pixels& patch);
+};
+
+struct TextureSampling {
+  bool repeat = false;
+  bool mipmaps = false;
+};
+
+class Texture : public Holdable {
+ public:
+  Texture() = default;
+  explicit Texture(Pixels pixels, TextureSampling sampling = {});
+  // The painter runs once, when the texture is first drawn or read; it may itself draw.
+  Texture(int width, int height, std::function<Pixels()> painter, TextureSampling sampling = {});
+
+  // Reads baked pixels: width, height, channels, pixels (the bytes), repeat and mipmaps.
+  void Describe(Fields& fields) override;
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+  const Pixels& GetPixels() const;
+  // Overwrites a rectangle, as a glyph atlas does. The patch has the texture's number of channels.
+  void Write(int x, int y, const Pixels& patch);
+
+  // Uploaded on first use; for the renderer only.
+  GpuTexture& Gpu() const;
+
+ protected:
+  void PaintLater(int newWidth, int newHeight, std::function<Pixels()> newPainter);
+
+  TextureSampling sampling;
+
+ private:
+  int width = 0;
+  int height = 0;
+  mutable Pixels pixels;
+  mutable std::function<Pixels()> painter;
+  mutable std::shared_ptr<GpuTexture> gpu;
+};
+
+}  // namespace tg
