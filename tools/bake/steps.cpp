@@ -8,7 +8,9 @@
 namespace tg {
 
 void ImportAssets(Content& content) {
- ImportDrawingAssets(content); ImportAudio(content); }
+  ImportDrawingAssets(content);
+  ImportAudio(content);
+}
 
 void GenerateAssets(Content& content) {
   BakeTranslations(content);
