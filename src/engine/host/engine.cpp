@@ -16,6 +16,8 @@
 #include "engine/scene/app.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
 
 namespace tg {
 namespace {
@@ -51,7 +53,7 @@ void Engine::RunFrame(double realSeconds) {
   Scenes::Advance();
   RunPhysicsSteps();
 
-  // PENDING: interface events
+  Pointer::Dispatch();
 
   Lifecycle::Run(Component::kFrame);
   Routines::ResumeDue();
@@ -62,7 +64,7 @@ void Engine::RunFrame(double realSeconds) {
   Audio::Update(Time::RealDelta());
   Lifecycle::SweepDoomed();
 
-  // PENDING: layout
+  Canvas::UpdateAll();
 }
 
 void Engine::Draw() {
