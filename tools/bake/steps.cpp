@@ -2,6 +2,7 @@
 
 #include "bake/import_audio.h"
 #include "bake/interface/languages.h"
+#include "bake/interface/sprites.h"
 #include "bake/models/drawing_steps.h"
 #include "engine/assets/fields.h"
 
@@ -13,6 +14,7 @@ void ImportAssets(Content& content) {
 }
 
 void GenerateAssets(Content& content) {
+  BakeSprites(content);
   BakeTranslations(content);
   BakeFonts(content);
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/base/hex_color.h"
 #include "engine/base/log.h"
 
 namespace tg {
@@ -22,13 +23,9 @@ void ReadVector(Fields& fields, const Node& node, V& value) {
 }
 
 void ReadHexColor(const Node& node, Color& color) {
-  const std::string digits = node.text.substr(1) + (node.text.size() == 7 ? "FF" : "");
-  const char* end = digits.data() + digits.size();
-  uint32_t bits = 0;
-  if (digits.size() != 8 || std::from_chars(digits.data(), end, bits, 16).ptr != end) {
-    return Fields::Error(node, "'" + node.text + "' is no colour; write \"#RRGGBB\"");
-  }
-  color = Color(bits >> 24, bits >> 16 & 255, bits >> 8 & 255, bits & 255) / 255.f;
+  const std::optional<Color> parsed = ParseHexColor(node.text);
+  if (!parsed) return Fields::Error(node, "'" + node.text + "' is no colour; write \"#RRGGBB\"");
+  color = *parsed;
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "engine/text/rich_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
+
+#include "engine/base/hex_color.h"
 
 namespace tg {
 namespace {
@@ -12,15 +13,6 @@ std::optional<std::string_view> Between(std::string_view text, std::string_view 
   if (text.size() <= before.size() + after.size()) return std::nullopt;
   if (!text.starts_with(before) || !text.ends_with(after)) return std::nullopt;
   return text.substr(before.size(), text.size() - before.size() - after.size());
-}
-
-std::optional<uint32_t> ParseColorTag(std::string_view tag) {
-  const auto digits = Between(tag, "color=#", "");
-  if (!digits || (digits->size() != 6 && digits->size() != 8)) return std::nullopt;
-  uint32_t value = 0;
-  const char* end = digits->data() + digits->size();
-  if (std::from_chars(digits->data(), end, value, 16).ptr != end) return std::nullopt;
-  return digits->size() == 6 ? value << 8 | 0xFF : value;
 }
 
 class Parser {
@@ -49,7 +41,7 @@ class Parser {
   bool Apply(std::string_view tag) {
     if (const auto name = Between(tag, "sprite name=\"", "\"")) {
       spans.emplace_back().sprite = *name;
-    } else if (const auto color = ParseColorTag(tag)) {
+    } else if (const auto color = ParseHexColor(Between(tag, "color=", "").value_or(""))) {
       colors.push_back(*color);
     } else if (tag == "/color") {
       if (!colors.empty()) colors.pop_back();
@@ -67,17 +59,17 @@ class Parser {
 
   void AddText(std::string_view text) {
     TextSpan look;
-    if (!colors.empty()) look.rgba = colors.back();
+    if (!colors.empty()) look.color = colors.back();
     look.upperCase = upperCaseDepth > 0;
     const bool continuesLast = !spans.empty() && spans.back().sprite.empty() &&
-                               spans.back().rgba == look.rgba &&
+                               spans.back().color == look.color &&
                                spans.back().upperCase == look.upperCase;
     if (!continuesLast) spans.push_back(look);
     spans.back().text += text;
   }
 
   std::vector<TextSpan> spans;
-  std::vector<uint32_t> colors;
+  std::vector<Color> colors;
   int upperCaseDepth = 0;
 };
 

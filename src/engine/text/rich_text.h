@@ -6,11 +6,12 @@
 // A closing tag with no opener is ignored. Anything else that looks like a tag is shown as it is.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/base/math.h"
 
 namespace tg {
 
@@ -18,7 +19,7 @@ namespace tg {
 struct TextSpan {
   std::string text;
   std::string sprite;
-  std::optional<uint32_t> rgba;
+  std::optional<Color> color;
   bool upperCase = false;
 };
 

@@ -56,7 +56,7 @@ class Shaper {
   ShapedText Shape(std::string_view markup) {
     for (const TextSpan& span : ParseRichText(markup)) {
       if (span.sprite.empty()) {
-        AddLetters(Letters(span, language), span.rgba);
+        AddLetters(Letters(span, language), span.color);
       } else {
         AddIcon(span.sprite);
       }
@@ -76,20 +76,20 @@ class Shaper {
     whole.append(kIconStandIn);
   }
 
-  void AddLetters(const icu::UnicodeString& letters, std::optional<uint32_t> rgba) {
+  void AddLetters(const icu::UnicodeString& letters, std::optional<Color> color) {
     icu::UnicodeString run;
     const Typeface* runFace = nullptr;
     for (int at = 0; at < letters.length(); at = letters.moveIndex32(at, 1)) {
       const char32_t letter = Showable(letters.char32At(at));
       const Typeface* face = FaceFor(letter);
       if (face != runFace) {
-        AddRun(run, runFace, rgba);
+        AddRun(run, runFace, color);
         run.remove();
         runFace = face;
       }
       run.append(static_cast<UChar32>(letter));
     }
-    AddRun(run, runFace, rgba);
+    AddRun(run, runFace, color);
   }
 
   char32_t Showable(char32_t letter) {
@@ -106,12 +106,12 @@ class Shaper {
     return nullptr;
   }
 
-  void AddRun(const icu::UnicodeString& run, const Typeface* face, std::optional<uint32_t> rgba) {
+  void AddRun(const icu::UnicodeString& run, const Typeface* face, std::optional<Color> color) {
     if (!face) return;
     const std::u16string_view units(run.getBuffer(), run.length());
     for (const Typeface::Glyph& glyph : face->Shape(units)) {
       shaped.glyphs.push_back({KindOf(units[glyph.source]), false, face, glyph.id, glyph.advance,
-                               glyph.offsetX, glyph.offsetY, rgba});
+                               glyph.offsetX, glyph.offsetY, color});
       sources.push_back(whole.length() + static_cast<int>(glyph.source));
     }
     whole.append(run);

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/math.h"
+
 namespace tg {
 
 class Typeface;
@@ -26,7 +28,7 @@ struct ShapedGlyph {
   float advance = 0;
   float offsetX = 0;
   float offsetY = 0;
-  std::optional<uint32_t> rgba;
+  std::optional<Color> color;
 };
 
 struct ShapedText {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/template.h"
 #include "engine/text/localization.h"
+#include "engine/text/sprite.h"
 #include "game/profile/fruit/fruit_definition.h"
 
 namespace tg {

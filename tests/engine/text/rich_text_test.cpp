@@ -15,11 +15,11 @@ TEST(RichText, BrokenMarkupIsShownAsTextAndStrayClosersAreIgnored) {
 }
 
 TEST(RichText, ColoursNest) {
-  const auto spans = ParseRichText("<color=#FF0000>a<color=#00FF0080>b</color>c</color>d");
+  const auto spans = ParseRichText("<color=#FF0000>a<color=#00FF0000>b</color>c</color>d");
   ASSERT_EQ(spans.size(), 4u);
-  EXPECT_EQ(spans[1].rgba, 0x00FF0080u);
-  EXPECT_EQ(spans[2].rgba, 0xFF0000FFu);
-  EXPECT_FALSE(spans[3].rgba);
+  EXPECT_EQ(spans[1].color, Color(0, 1, 0, 0));
+  EXPECT_EQ(spans[2].color, Color(1, 0, 0, 1));
+  EXPECT_FALSE(spans[3].color);
 }
 
 TEST(RichText, EscapedTextIsNeverReadAsTags) {
@@ -27,7 +27,7 @@ TEST(RichText, EscapedTextIsNeverReadAsTags) {
   const auto spans = ParseRichText(EscapeRichText(name + "\nx"));
   ASSERT_EQ(spans.size(), 1u);
   EXPECT_EQ(spans[0].text, name + " x");
-  EXPECT_FALSE(spans[0].rgba);
+  EXPECT_FALSE(spans[0].color);
 }
 
 }  // namespace

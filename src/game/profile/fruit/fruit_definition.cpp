@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/template.h"
 #include "engine/text/localization.h"
+#include "engine/text/sprite.h"
 
 namespace tg {
 

@@ -1,6 +1,7 @@
 #include "game/profile/fruit/zirazavod_data.h"
 
 #include "engine/assets/fields.h"
+#include "engine/text/sprite.h"
 #include "game/profile/fruit/fruit_definition.h"
 #include "game/studio/asset_list.h"
 

@@ -43,11 +43,11 @@ void Challenge::SetLocalizedDescription(LocalizedText*) const {
 std::string Challenge::GetRewardText() const {
   switch (rewardType) {
     case ChallengeRewardTypes::Money:
-      return std::to_string(std::trunc(rewardAmount));
+      return StringUtilities::FormatMoneyOutput(std::trunc(rewardAmount));
     case ChallengeRewardTypes::Scrap:
-      return std::to_string(static_cast<int>(rewardAmount));
+      return StringUtilities::FormatScrapOutput(static_cast<int>(rewardAmount));
     case ChallengeRewardTypes::Premium:
-      return std::to_string(static_cast<int>(rewardAmount));
+      return StringUtilities::FormatPremiumOutput(static_cast<int>(rewardAmount));
   }
   LogError("No formatting set up for {}", EnumName(rewardType));
   return fmt::format("{}", rewardAmount);
@@ -68,8 +68,9 @@ void Challenge::GivePlayerChallengeReward() const {
 void GoalChallenge::SetLocalizedDescription(LocalizedText* target) const {
   constexpr const char* kTerms[] = {"CD_Distance", "CD_Scrap", "CD_Mounts", "CD_Tricks",
                                     "CD_AirTime"};
-  (void)target,
-      (void)kTerms;  // PENDING: cp /tmp/profile_challenge.cpp over this file once text lands
+  target->SetParameter("NUM", GoalText());
+  target->SetTerm(fmt::format("ChallengeDescriptions/{}{}", kTerms[static_cast<int>(measure)],
+                              cumulative ? "Cml" : ""));
 }
 
 std::string GoalChallenge::GetDescription() const {
@@ -91,7 +92,8 @@ std::string GoalChallenge::GetProgressText(float progress) const {
   if (progress >= 1)
     return "<uppercase>" + Localization::GetTranslation("ChallengeDescriptions/Complete") +
            "</uppercase>";
-  if (measure == Measure::Distance) return std::to_string(AmountAt(progress)) + "/" + GoalText();
+  if (measure == Measure::Distance)
+    return StringUtilities::FormatDistanceOutput(AmountAt(progress)) + "/" + GoalText();
   // Rounding must not make an unfinished challenge look finished.
   const float shown = std::min(std::floor(AmountAt(progress)), std::ceil(goal) - 1);
   return fmt::format("{:.0f}/{:.0f}", shown, std::trunc(goal));
@@ -120,7 +122,8 @@ float GoalChallenge::AmountAt(float progress) const {
 }
 
 std::string GoalChallenge::GoalText() const {
-  return measure == Measure::Distance ? std::to_string(goal) : fmt::format("{:g}", goal);
+  return measure == Measure::Distance ? StringUtilities::FormatDistanceOutput(goal)
+                                      : fmt::format("{:g}", goal);
 }
 
 }  // namespace tg
