@@ -6,12 +6,28 @@
 #include "game/core/scene_handler.h"
 #include "game/core/timescale_manager.h"
 #include "game/profile/player_profile_handler.h"
+#include "game/services/ads_handler.h"
+#include "game/services/analytics_handler.h"
+#include "game/services/consent_dialogue_handler.h"
+#include "game/services/iap_handler.h"
+#include "game/services/notification_handler.h"
+#include "game/services/service_waits.h"
+#include "game/services/services_sign_in_handler.h"
+#include "platform/platform.h"
+#include "platform/service_runtime.h"
 
 namespace tg {
 namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr float kSecondsBeforeLoading = 0.5f;
+constexpr float kLongestRuntimeStart = 10;  // Real seconds.
+
+Routine StartRuntime(void (ServiceRuntime::*start)(std::function<void()>)) {
+  const auto hasStarted = std::make_shared<bool>(false);
+  std::invoke(start, *Platform().runtime, OnMainThread([hasStarted] { *hasStarted = true; }));
+  co_await UntilOrTimeOut([&] { return *hasStarted; }, kLongestRuntimeStart);
+}
 
 }  // namespace
 
@@ -22,14 +38,30 @@ void GameInitializer::Describe(Fields& fields) { FIELD(objectsToSpawn); }
 void GameInitializer::OnCreated() {
   App::SetTargetFrameRate(kFramesPerSecond);
   App::KeepScreenAwake(true);
-  // PENDING: IAPHandler early listener; AnalyticsHandler test user
+  IAPHandler::ListenForPreInitPurchases();
+  AnalyticsHandler::IsTestUser(false);
 }
 
 void GameInitializer::OnStart() {
   TimescaleManager::Pause();
-  // PENDING: ConsentDialogueHandler, services core, wrapper, ServicesSignInHandler
-  TimescaleManager::UnPause();
-  StartInit();
+  ConsentDialogueHandler::ShowStartUpDialogueIfNotSet([self = Ref<GameInitializer>(this)] {
+    TimescaleManager::UnPause();
+    if (self) self->StartRoutine(self->StartServices());
+  });
+}
+
+Routine GameInitializer::StartServices() {
+  co_await StartRuntime(&ServiceRuntime::StartCore);
+  LogInfo("The services core has started.");
+  co_await StartRuntime(&ServiceRuntime::StartWrapper);
+  SignInThenStart();
+}
+
+void GameInitializer::SignInThenStart() {
+  if (ServicesSignInHandler::HasFailedSignInBefore()) return StartInit();
+  ServicesSignInHandler::SignIn([self = Ref<GameInitializer>(this)] {
+    if (self) self->StartInit();
+  });
 }
 
 void GameInitializer::StartInit() {
@@ -46,7 +78,7 @@ Routine GameInitializer::InitCheckRoutine() {
   GameSettings::ApplyAllSettings();
   for (const Template* startUpObject : objectsToSpawn) Instantiate(startUpObject);
   co_await HoldStartUpAnimation();
-  // PENDING: AnalyticsHandler start with &InitOtherServices
+  AnalyticsHandler::InitAnalyticsAndMessaging(InitOtherServices);
   SceneHandler::LoadScene(sceneToLoad.empty() ? SceneHandler::Scenes::MAINMENU : sceneToLoad);
 }
 
@@ -59,7 +91,9 @@ Routine GameInitializer::HoldStartUpAnimation() {
 }
 
 void GameInitializer::InitOtherServices() {
-  // PENDING: AdsHandler, IAPHandler, NotificationHandler
+  AdsHandler::Initialize();
+  IAPHandler::Initialize();
+  NotificationHandler::Initialize();
 }
 
 }  // namespace tg

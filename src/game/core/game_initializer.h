@@ -17,6 +17,8 @@ class GameInitializer : public Component {
  private:
   static constexpr float START_UP_ANIMATION_TIME = 6.7f;  // Seconds.
 
+  Routine StartServices();
+  void SignInThenStart();
   void StartInit();
   Routine InitCheckRoutine();
   static Routine HoldStartUpAnimation();

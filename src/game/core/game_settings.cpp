@@ -1,8 +1,10 @@
 #include "game/core/game_settings.h"
 
 #include "engine/base/log.h"
+#include "engine/render/render_settings.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/profile/saving/save_chunk.h"
+#include "game/services/potato_tester.h"
 
 namespace tg {
 namespace {
@@ -38,7 +40,7 @@ void GameSettings::SetSFXStatus(bool on) {
 
 void GameSettings::SetBatterySaverStatus(bool on) {
   batterySaverOn = on;
-  // PENDING: QualitySettings::SetQualityLevel(on || PotatoTester low-end test ? 0 : 1);
+  QualitySettings::SetQualityLevel(on || PotatoTester::IsCurrentDeviceAPotato() ? 0 : 1);
 }
 
 void GameSettings::ApplyAllSettings() {

@@ -5,6 +5,7 @@
 #include "game/orchard/fruit_tree_definition.h"
 #include "game/profile/player_profile_handler.h"
 #include "game/profile/saving/save_chunk.h"
+#include "game/services/analytics_handler.h"
 
 namespace tg {
 namespace {
@@ -67,19 +68,19 @@ int FruitTree::GetCleanNumber(int value) {
 
 void FruitTree::UpgradeFruitHealth() {
   Upgrade(fruitHealthLevel, GetFruitHealthUpgradeCost());
-  // PENDING: AnalyticsHandler::Orchard_UpgradeTreeHealth(*this);
+  AnalyticsHandler::Orchard_UpgradeTreeHealth(*this);
   OnTreeUpgraded.Raise();
 }
 
 void FruitTree::UpgradeFruitGrowTime() {
   Upgrade(growTimeLevel, GetFruitGrowTimeUpgradeCost());
-  // PENDING: AnalyticsHandler::Orchard_UpgradeTreeGrowTime(*this);
+  AnalyticsHandler::Orchard_UpgradeTreeGrowTime(*this);
   OnTreeUpgraded.Raise();
 }
 
 void FruitTree::UpgradeFruitCapacity() {
   Upgrade(capacityLevel, GetFruitCapacityUpgradeCost());
-  // PENDING: AnalyticsHandler::Orchard_UpgradeTreeCapacity(*this);
+  AnalyticsHandler::Orchard_UpgradeTreeCapacity(*this);
   OnTreeUpgraded.Raise();
 }
 

@@ -10,10 +10,10 @@
 #include "game/progression/cannon/persistant_distance_profile.h"
 #include "game/progression/challenges/challenge_progress.h"
 #include "game/progression/garage/mount_unlock_profile.h"
-// PENDING: #include "game/services/achievement_profile.h"
-// PENDING: #include "game/services/leaderboard_profile.h"
-// PENDING: #include "game/services/limited_time_offer_profile.h"
-// PENDING: #include "game/services/rating_profile.h"
+#include "game/services/achievement_profile.h"
+#include "game/services/leaderboard_profile.h"
+#include "game/services/limited_time_offer_profile.h"
+#include "game/services/rating_profile.h"
 #include "game/tutorial/tutorial_completion_profile.h"
 
 namespace tg {
@@ -56,12 +56,11 @@ class PlayerProfile {
   TutorialCompletionProfile& GetTutorialCompletionProfile() { return tutorialCompletionProfile; }
   PersistantDistanceProfile& GetPersistantDistanceProfile() { return persistantDistanceProfile; }
   MountUnlockProfile& GetMountUnlockProfile() { return mountUnlockProfile; }
-  // PENDING: LimitedTimeOfferProfile& GetLimitedTimeOfferProfile() { return
-  // limitedTimeOfferProfile; }
+  LimitedTimeOfferProfile& GetLimitedTimeOfferProfile() { return limitedTimeOfferProfile; }
   DogBonusProfile& GetDogBonusProfile() { return dogBonusProfile; }
-  // PENDING: RatingProfile& GetRatingProfile() { return ratingProfile; }
-  // PENDING: AchievementProfile& GetAchievementProfile() { return achievementProfile; }
-  // PENDING: LeaderboardProfile& GetLeaderboardProfile() { return leaderboardProfile; }
+  RatingProfile& GetRatingProfile() { return ratingProfile; }
+  AchievementProfile& GetAchievementProfile() { return achievementProfile; }
+  LeaderboardProfile& GetLeaderboardProfile() { return leaderboardProfile; }
 
   // No currency has a floor: callers check that the player can pay.
   void ChangeMoney(double changeAmount);
@@ -125,11 +124,11 @@ class PlayerProfile {
   TutorialCompletionProfile tutorialCompletionProfile;
   PersistantDistanceProfile persistantDistanceProfile;
   MountUnlockProfile mountUnlockProfile;
-  // PENDING: LimitedTimeOfferProfile limitedTimeOfferProfile;
+  LimitedTimeOfferProfile limitedTimeOfferProfile;
   DogBonusProfile dogBonusProfile;
-  // PENDING: RatingProfile ratingProfile;
-  // PENDING: AchievementProfile achievementProfile;
-  // PENDING: LeaderboardProfile leaderboardProfile;
+  RatingProfile ratingProfile;
+  AchievementProfile achievementProfile;
+  LeaderboardProfile leaderboardProfile;
   std::optional<SaveChunk> loadedSettings;
 };
 

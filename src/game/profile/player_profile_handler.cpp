@@ -143,21 +143,23 @@ MountUnlockProfile& PlayerProfileHandler::GetMountUnlockProfile() {
   return Profile().GetMountUnlockProfile();
 }
 
-// PENDING: LimitedTimeOfferProfile& PlayerProfileHandler::GetLimitedTimeOfferProfile() { return
-// Profile().GetLimitedTimeOfferProfile(); }
+LimitedTimeOfferProfile& PlayerProfileHandler::GetLimitedTimeOfferProfile() {
+  return Profile().GetLimitedTimeOfferProfile();
+}
 
 DogBonusProfile& PlayerProfileHandler::GetDogBonusProfile() {
   return Profile().GetDogBonusProfile();
 }
 
-// PENDING: RatingProfile& PlayerProfileHandler::GetRatingProfile() { return
-// Profile().GetRatingProfile(); }
+RatingProfile& PlayerProfileHandler::GetRatingProfile() { return Profile().GetRatingProfile(); }
 
-// PENDING: AchievementProfile& PlayerProfileHandler::GetAchievementProfile() { return
-// Profile().GetAchievementProfile(); }
+AchievementProfile& PlayerProfileHandler::GetAchievementProfile() {
+  return Profile().GetAchievementProfile();
+}
 
-// PENDING: LeaderboardProfile& PlayerProfileHandler::GetLeaderboardProfile() { return
-// Profile().GetLeaderboardProfile(); }
+LeaderboardProfile& PlayerProfileHandler::GetLeaderboardProfile() {
+  return Profile().GetLeaderboardProfile();
+}
 
 void PlayerProfileHandler::ChangePlayerProfile_Money(double changeAmount) {
   Profile().ChangeMoney(changeAmount);

@@ -58,13 +58,11 @@ void PlayerProfile::SaveSections(SaveChunk& chunk) {
   chunk.UpdateData("tutorialCompletionProfile", tutorialCompletionProfile.GetSavableChunk());
   chunk.UpdateData("persistantDistanceProfile", persistantDistanceProfile.GetSavableChunk());
   chunk.UpdateData("mountUnlockProfile", mountUnlockProfile.GetSavableChunk());
-  // PENDING: chunk.UpdateData("limitedTimeOfferProfile",
-  // limitedTimeOfferProfile.GetSavableChunk());
+  chunk.UpdateData("limitedTimeOfferProfile", limitedTimeOfferProfile.GetSavableChunk());
   chunk.UpdateData("dogBonusProfile", dogBonusProfile.GetSavableChunk());
-  // PENDING: chunk.UpdateData("ratingProfile", ratingProfile.GetSavableChunk());
-  // PENDING: chunk.UpdateData("achievementCompletionProfile",
-  // achievementProfile.GetSaveableChunk()); PENDING: chunk.UpdateData("previousLeaderboardEntry",
-  // leaderboardProfile.GetSaveableChunk());
+  chunk.UpdateData("ratingProfile", ratingProfile.GetSavableChunk());
+  chunk.UpdateData("achievementCompletionProfile", achievementProfile.GetSaveableChunk());
+  chunk.UpdateData("previousLeaderboardEntry", leaderboardProfile.GetSaveableChunk());
 }
 
 bool PlayerProfile::LoadFromChunk(const SaveChunk& saveChunk) {
@@ -90,13 +88,13 @@ void PlayerProfile::LoadSections(const SaveChunk& saveChunk) {
   LoadSection(saveChunk.FindChunk("tutorialCompletionProfile"), tutorialCompletionProfile);
   LoadSection(saveChunk.FindChunk("persistantDistanceProfile"), persistantDistanceProfile);
   LoadSection(saveChunk.FindChunk("mountUnlockProfile"), mountUnlockProfile);
-  // PENDING: LoadSection(saveChunk.FindChunk("limitedTimeOfferProfile"), limitedTimeOfferProfile);
+  LoadSection(saveChunk.FindChunk("limitedTimeOfferProfile"), limitedTimeOfferProfile);
   LoadSection(saveChunk.FindChunk("dogBonusProfile"), dogBonusProfile);
-  // PENDING: LoadSection(saveChunk.FindChunk("ratingProfile"), ratingProfile);
+  LoadSection(saveChunk.FindChunk("ratingProfile"), ratingProfile);
   LoadSection(saveChunk.FindChunk("fruitStats"), fruitStatsProfile,
               &FruitStatsProfile::LoadFromSaveChunk);
-  // PENDING: LoadSection(saveChunk.FindChunk("achievementCompletionProfile"), achievementProfile);
-  // PENDING: LoadSection(saveChunk.FindChunk("previousLeaderboardEntry"), leaderboardProfile);
+  LoadSection(saveChunk.FindChunk("achievementCompletionProfile"), achievementProfile);
+  LoadSection(saveChunk.FindChunk("previousLeaderboardEntry"), leaderboardProfile);
 }
 
 bool PlayerProfile::LoadTrees(const SaveChunk& saveChunk) {

@@ -5,8 +5,8 @@
 #include "engine/base/log.h"
 #include "game/profile/fruit/fruit.h"
 #include "game/profile/fruit/zirazavod_data.h"
-// PENDING: #include "game/services/achievement_handler.h"
-// PENDING: #include "game/services/leaderboard_handler.h"
+#include "game/services/achievement_handler.h"
+#include "game/services/leaderboard_handler.h"
 
 namespace tg {
 namespace {
@@ -24,22 +24,22 @@ void FruitStatsProfile::UpdateFruitStats(const RunTotals& run) {
   stats.mountsUsed += run.mounts;
   stats.scrapCollected += run.scrap;
   if (!run.dead) {
-    // PENDING: LeaderboardHandler::CheckToReportScore(static_cast<int64_t>(run.distance),
-    // static_cast<int64_t>(longestDistanceTravelled));
+    LeaderboardHandler::CheckToReportScore(static_cast<int64_t>(run.distance),
+                                           static_cast<int64_t>(longestDistanceTravelled));
     UpdateLongestDistanceTravelled(run.distance);
   }
-  // PENDING: CheckAchievementStatus(GetTotalDistanceTraveled(), kDistanceAchievementMeters,
-  // AchievementTypes::OneMillionMeters);
+  CheckAchievementStatus(GetTotalDistanceTraveled(), kDistanceAchievementMeters,
+                         AchievementTypes::OneMillionMeters);
 }
 
 void FruitStatsProfile::UpdateFruitDiscovery(const FruitDefinition* definition) {
   if (HasDiscoveredFruit(definition->GetFruitType(), definition->Name())) return;
   GetStats(definition->GetFruitType()).discoveredFruit.push_back(definition->Name());
   const int total = GetTotalFruitDiscovered();
-  (void)total;  // PENDING: drop this line
-  // PENDING: CheckAchievementStatus(static_cast<float>(total), kDiscoveryAchievementCount,
-  // AchievementTypes::FiftyFruit); PENDING: if (total >= kDiscoveryAchievementCount)
-  // AchievementHandler::UnlockAchievement(AchievementTypes::FiftyFruit);
+  CheckAchievementStatus(static_cast<float>(total), kDiscoveryAchievementCount,
+                         AchievementTypes::FiftyFruit);
+  if (total >= kDiscoveryAchievementCount)
+    AchievementHandler::UnlockAchievement(AchievementTypes::FiftyFruit);
 }
 
 bool FruitStatsProfile::HasDiscoveredFruit(FruitTypes type, std::string_view fruitName) const {
@@ -80,9 +80,8 @@ void FruitStatsProfile::UpdateLongestDistanceTravelled(float distance) {
 void FruitStatsProfile::CheckAchievementStatus(float currentValue, float totalValue,
                                                AchievementTypes achievement) {
   const float percent = currentValue / totalValue * 100;
-  (void)percent, (void)achievement;  // PENDING: drop this line
-  // PENDING: LogInfo("{} PROGRESS - {:.2f}%", AchievementId(achievement), percent);
-  // PENDING: AchievementHandler::UpdateAchievementProgress(achievement, percent);
+  LogInfo("{} PROGRESS - {:.2f}%", AchievementId(achievement), percent);
+  AchievementHandler::UpdateAchievementProgress(achievement, percent);
 }
 
 SaveChunk FruitStatsProfile::GetSavableChunk() const {

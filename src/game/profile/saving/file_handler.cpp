@@ -10,8 +10,8 @@
 #include "engine/base/time.h"
 #include "engine/text/localization.h"
 #include "game/profile/saving/nrbf.h"
-// PENDING: #include "platform/platform.h"
-// PENDING: #include "platform/system_dialogs.h"
+#include "platform/platform.h"
+#include "platform/system_dialogs.h"
 
 namespace tg {
 namespace {
@@ -69,8 +69,8 @@ void DeleteUnfinishedSaves() {
 }
 
 void ReportFailedSave(const std::string& message) {
-  // PENDING: Platform().alerts->Alert(Localization::GetTranslation("Errors/CouldNotSave"), message,
-  // PENDING: Localization::GetTranslation("Universal/Universal_Continue"));
+  Platform().alerts->Alert(Localization::GetTranslation("Errors/CouldNotSave"), message,
+                           Localization::GetTranslation("Universal/Universal_Continue"));
   LogError("Error saving, Message = {}", message);
 }
 

@@ -1,23 +1,188 @@
-// PENDING: profile puts the cloud half in (cp /tmp/profile_saving_handler.cpp over this file)
 #include "game/profile/saving/saving_handler.h"
 
+#include "engine/base/log.h"
+#include "engine/base/main_thread.h"
+#include "engine/base/time.h"
+#include "game/core/date_time_utilities.h"
+#include "game/core/game_settings.h"
 #include "game/profile/player_profile.h"
 #include "game/profile/player_profile_handler.h"
 #include "game/profile/saving/file_handler.h"
+#include "platform/game_services.h"
+#include "platform/platform.h"
+#include "platform/saved_games.h"
 
 namespace tg {
-static bool savingRestricted = false;
+namespace {
+
+constexpr std::string_view kVersionLabel = "saveVersion";
+constexpr int kOpenAttempts = 3;
+// A slot can read as empty while the service is still syncing, so until then it is read again.
+constexpr float kEmptySlotRetryTime = 6.7f;
+
+bool savingRestricted = false;
+bool isCloudSaving = false;
+float timeOfLastSave = 0;
+
+bool IsCloudAvailable() { return Platform().signIn->IsSignedIn(); }
+
+// True when there is an error.
+bool WarnOfCloudError(const std::string& error) {
+  if (!error.empty()) LogWarning("CLOUD SAVE WARNING: {}", error);
+  return !error.empty();
+}
+
+bool IsOpen(const SavedGameHandle& game) { return game && game->isOpen; }
+
+bool IsLater(const PlayerProfile& candidate, const PlayerProfile& kept) {
+  const auto candidateDate = DateTimeUtilities::TryParse(candidate.GetLastSaveDate());
+  const auto keptDate = DateTimeUtilities::TryParse(kept.GetLastSaveDate());
+  return candidateDate && keptDate && *candidateDate > *keptDate;
+}
+
+// One load, kept alive by the answers that it waits for. Those that come too late are ignored.
+class ProfileLoad : public std::enable_shared_from_this<ProfileLoad> {
+ public:
+  explicit ProfileLoad(SavingHandler::OnLoadedAction loadCallback)
+      : loadCallback(std::move(loadCallback)) {}
+
+  void Start() {
+    Offer(FileHandler::LoadChunkFromFile());
+    if (!IsCloudAvailable()) return Complete();
+    WatchDeadline();
+    Platform().savedGames->FetchAll(Answer(&ProfileLoad::OnListed));
+  }
+
+ private:
+  template <class... Args>
+  std::function<void(Args...)> Answer(void (ProfileLoad::*step)(Args...)) {
+    return [self = shared_from_this(), step](Args... args) {
+      if (!self->completed) (self.get()->*step)(std::move(args)...);
+    };
+  }
+
+  void WatchDeadline() {
+    if (Time::RealNow() < deadline) return MainThread::Post(Answer(&ProfileLoad::WatchDeadline));
+    WarnOfCloudError("no answer in time");
+    Complete();
+  }
+
+  void OnListed(std::vector<SavedGameHandle> games, std::string error) {
+    if (WarnOfCloudError(error) || games.empty()) {
+      LogInfo("No Saves!");
+      return Complete();
+    }
+    OpenForReading();
+    LogInfo("Found Saves!");
+  }
+
+  void OpenForReading() {
+    Platform().savedGames->Open(SavingHandler::cloudSaveName, Answer(&ProfileLoad::OnOpened));
+  }
+
+  void OnOpened(SavedGameHandle game, std::string error) {
+    if (WarnOfCloudError(error) || !IsOpen(game)) return Complete();
+    Platform().savedGames->Read(game, Answer(&ProfileLoad::OnRead));
+  }
+
+  void OnRead(SavedGameHandle game, Bytes data, std::string error) {
+    if (WarnOfCloudError(error)) return Complete();
+    if (!IsOpen(game) || (data.empty() && Time::Now() < kEmptySlotRetryTime))
+      return OpenForReading();
+    if (!data.empty()) Offer(FileHandler::GetChunkFromBytes(data));
+    Complete();
+  }
+
+  void Offer(const std::optional<SaveChunk>& chunk) {
+    std::string version;
+    if (!chunk || !chunk->GetData(kVersionLabel, version)) return;
+    if (version != SavingHandler::SAVESYSTEM_VERSIONNUMBER) return;
+    auto candidate = std::make_unique<PlayerProfile>();
+    if (!candidate->LoadFromChunk(*chunk)) return;
+    if (!lastLoadedProfile || IsLater(*candidate, *lastLoadedProfile)) {
+      lastLoadedProfile = std::move(candidate);
+    }
+  }
+
+  void Complete() {
+    completed = true;
+    if (!lastLoadedProfile) lastLoadedProfile = std::make_unique<PlayerProfile>();
+    if (const auto& settings = lastLoadedProfile->GetLoadedSettings()) {
+      GameSettings::LoadFromSaveChunk(*settings);
+    }
+    if (!loadCallback) return LogError("NO LOAD CALLBACK!");
+    loadCallback(std::move(lastLoadedProfile));
+  }
+
+  SavingHandler::OnLoadedAction loadCallback;
+  std::unique_ptr<PlayerProfile> lastLoadedProfile;
+  const float deadline = Time::RealNow() + SavingHandler::kCloudLoadTimeLimit;
+  bool completed = false;
+};
+
+SaveChunk BuildStoredCopy() {
+  SaveChunk chunk = PlayerProfileHandler::GetPlayerProfile().GetSavableChunk();
+  chunk.UpdateData(kVersionLabel, SavingHandler::SAVESYSTEM_VERSIONNUMBER);
+  return chunk;
+}
+
+// `use` is not called after an error, or when the slot stays closed through every attempt.
+void OpenSlot(void (*use)(SavedGameHandle), int attemptsLeft = kOpenAttempts) {
+  Platform().savedGames->Open(SavingHandler::cloudSaveName,
+                              [=](SavedGameHandle game, std::string error) {
+                                if (WarnOfCloudError(error)) return;
+                                if (IsOpen(game)) return use(game);
+                                if (attemptsLeft > 1) return OpenSlot(use, attemptsLeft - 1);
+                                WarnOfCloudError("the slot does not open");
+                              });
+}
+
+SavedGameInfoUpdate DescribeWrite(const SavedGame& game) {
+  const float played = Time::RealNow() - std::exchange(timeOfLastSave, Time::RealNow());
+  // PENDING: cover image "System/Save_Cover_Image.png"
+  return {.coverPng = {},
+          .description = "Tumblegrove Save Data",
+          .playedSeconds = game.totalPlayedSeconds + played};
+}
+
+void WriteToCloud(SavedGameHandle game) {
+  if (savingRestricted) {  // A tutorial began while the slot was opening.
+    isCloudSaving = false;
+    return;
+  }
+  Platform().savedGames->Write(game, FileHandler::GetBytesFromSaveChunk(BuildStoredCopy()),
+                               DescribeWrite(*game), [](std::string error) {
+                                 isCloudSaving = false;
+                                 if (!WarnOfCloudError(error))
+                                   LogInfo("Game Saved using Game Services");
+                               });
+}
+
+}  // namespace
+
 void SavingHandler::LoadPlayerProfile(OnLoadedAction loadCallback) {
-  auto profile = std::make_unique<PlayerProfile>();
-  if (const auto chunk = FileHandler::LoadChunkFromFile()) profile->LoadFromChunk(*chunk);
-  loadCallback(std::move(profile));
+  std::make_shared<ProfileLoad>(std::move(loadCallback))->Start();
 }
+
 void SavingHandler::SavePlayerProfile() {
-  if (!savingRestricted)
-    FileHandler::SaveChunkToFile(PlayerProfileHandler::GetPlayerProfile().GetSavableChunk());
+  if (savingRestricted) return;
+  FileHandler::SaveChunkToFile(BuildStoredCopy());
+  if (isCloudSaving || !IsCloudAvailable()) return;
+  // A slot that fails to open leaves this set, which ends cloud writing until the next start.
+  isCloudSaving = true;
+  OpenSlot(WriteToCloud);
 }
-void SavingHandler::DeleteSave() { DeleteFileSaveOnly(); }
+
+void SavingHandler::DeleteSave() {
+  if (IsCloudAvailable())
+    OpenSlot([](SavedGameHandle game) { Platform().savedGames->Delete(game); });
+  DeleteFileSaveOnly();
+}
+
 void SavingHandler::DeleteFileSaveOnly() { FileHandler::DeleteSaveFile(); }
+
 void SavingHandler::RestrictSaving() { savingRestricted = true; }
+
 void SavingHandler::LiftSavingRestriction() { savingRestricted = false; }
+
 }  // namespace tg

@@ -1,0 +1,190 @@
+#include "game/services/iap_handler.h"
+
+#include <set>
+
+#include "game/profile/dog_bonus_profile.h"
+#include "game/profile/player_profile_handler.h"
+#include "game/services/analytics_handler.h"
+#include "game/services/limited_time_offer_profile.h"
+#include "game/services/service_waits.h"
+#include "platform/platform.h"
+#include "platform/service_runtime.h"
+
+namespace tg {
+namespace {
+
+struct Product {
+  IAPProductTypes type;
+  const char* name;
+  int premium;
+  int scrap;
+};
+
+constexpr Product kProducts[] = {
+    {IAPProductTypes::CurrencyTeir1, "Some Chunks", 25, 0},
+    {IAPProductTypes::CurrencyTeir2, "Gold Pile", 160, 0},
+    {IAPProductTypes::CurrencyTeir3, "Bag O' Gold", 400, 0},
+    {IAPProductTypes::CurrencyTeir4, "Cart Full", 850, 0},
+    {IAPProductTypes::CurrencyTeir5, "Big Haul", 2200, 0},
+    {IAPProductTypes::CurrencyTeir6, "Motherload", 4600, 0},
+    {IAPProductTypes::StarterPack, "Starter Pack", 160, 400},
+    {IAPProductTypes::ScrapTier1, "Hunk O' Metal", 0, 320},
+    {IAPProductTypes::ScrapTier2, "Trashed Car", 0, 700},
+    {IAPProductTypes::ScrapTier3, "Scrap Dumper", 0, 1850},
+    {IAPProductTypes::ScrapBundle, "Scrapped Rocket", 0, 1350},
+};
+
+bool isStarted = false;
+std::vector<StoreProduct> purchaseQueue;
+std::set<std::string> seenTransactions;
+
+PurchaseService& Store() { return *Platform().purchases; }
+
+Product ProductOf(IAPProductTypes type) {
+  const auto found = std::ranges::find(kProducts, type, &Product::type);
+  if (found != std::end(kProducts)) return *found;
+  LogError("Error - Product not set up!: {}", EnumName(type));
+  return {type, "", 0, 0};
+}
+
+const Product* FindProduct(const std::string& name) {
+  const auto found = std::ranges::find(kProducts, name, &Product::name);
+  if (found != std::end(kProducts)) return found;
+  LogError("Error - not a product type!: {}", name);
+  return nullptr;
+}
+
+void ReportPurchase(const StoreProduct& product) {
+  const LocalizedProduct data = Store().GetLocalizedData(product.name).value_or(LocalizedProduct{});
+  AnalyticsHandler::ProductPurchased(product.id, fmt::format("{}", data.price),
+                                     data.isoCurrencyCode);
+}
+
+void DeliverResult(bool success, const StoreProduct* product) {
+  // Taken out first, so that a listener may start the next purchase.
+  const auto listeners = std::exchange(IAPHandler::OnPurchaseCompleted, {});
+  IAPHandler::PerformPurchasedProductFunctionality(success, product,
+                                                   PurchaseFailureReason::Unknown);
+  listeners.Raise(success, product, PurchaseFailureReason::Unknown);
+}
+
+void PlayPromotedPurchaseEffect(bool success, const StoreProduct* storeProduct,
+                                PurchaseFailureReason) {
+  const Product* product = success && storeProduct ? FindProduct(storeProduct->name) : nullptr;
+  if (!product) return;
+  // PENDING: if (product->premium > 0) CurrencyParticleSystemHandler premium burst (variant that
+  // also shows scrap) from the screen's centre, sorting order 4 PENDING: if (product->scrap > 0)
+  // CurrencyParticleSystemHandler scrap burst (variant that also shows premium) from the screen's
+  // centre, sorting order 4
+}
+
+void HandleCompleted(const StoreNotice& notice) {
+  const std::string& id = notice.transactionId;
+  if (!id.empty() && !seenTransactions.insert(id).second) return;
+  if (!isStarted) return purchaseQueue.push_back(notice.product);
+  DeliverResult(true, &notice.product);
+}
+
+void HandleNotice(const StoreNotice& notice) {
+  if (notice.kind == StoreNoticeKind::PurchaseCompleted) return HandleCompleted(notice);
+  if (notice.kind == StoreNoticeKind::PurchaseFailed) return DeliverResult(false, &notice.product);
+  if (notice.kind == StoreNoticeKind::InitializationFailed) {
+    return LogWarning("Could not initialize IAPs!");
+  }
+  if (!isStarted) return;
+  if (notice.kind == StoreNoticeKind::PromotedPurchaseIntercepted) {
+    IAPHandler::OnPurchaseCompleted.AddUnique(PlayPromotedPurchaseEffect);
+    return Store().ContinuePromotedPurchases();
+  }
+  AnalyticsHandler::EnableIAPTracking();  // A restore has ended, one way or the other.
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(IAPHandler);
+
+void IAPHandler::OnCreated() {
+  if (!ClaimInstance()) Remove();
+}
+
+void IAPHandler::ListenForPreInitPurchases() {
+  Store().SetListener(OnMainThread(HandleNotice));
+  AnalyticsHandler::DisableIAPTracking();
+}
+
+void IAPHandler::Initialize() {
+  if (!instance) return;
+  isStarted = true;
+  Store().SetListener(OnMainThread(HandleNotice));
+  Store().Initialize();
+  for (const StoreProduct& product : std::exchange(purchaseQueue, {})) {
+    PerformPurchasedProductFunctionality(true, &product, PurchaseFailureReason::Unknown);
+  }
+}
+
+bool IAPHandler::IsReady() {
+  return Platform().runtime->IsCoreInitialized() && Store().IsInitialized();
+}
+
+void IAPHandler::PurchaseProduct(IAPProductTypes type, PurchaseCompleted callback) {
+  Purchase(ProductTypeToStoreName(type), std::move(callback));
+}
+
+void IAPHandler::Purchase(const std::string& productName, PurchaseCompleted callback) {
+  if (callback) OnPurchaseCompleted.Add(instance.Get(), std::move(callback));
+  if (Store().FindProduct(productName)) return Store().Purchase(productName);
+  LogWarning("Could not find a product with the name: {}", productName);
+  DeliverResult(false, nullptr);
+}
+
+void IAPHandler::RestorePurchases() {
+  AnalyticsHandler::DisableIAPTracking();
+  Store().RestorePurchases();
+}
+
+void IAPHandler::PerformPurchasedProductFunctionality(bool success, const StoreProduct* bought,
+                                                      PurchaseFailureReason) {
+  const Product* product = success && bought ? FindProduct(bought->name) : nullptr;
+  if (!product) return;
+  LimitedTimeOfferProfile& offers = PlayerProfileHandler::GetLimitedTimeOfferProfile();
+  const bool isOffer = offers.IsProductLimitedTimeOffer(product->type);
+  if (isOffer && offers.OfferClaimed(product->type)) return;
+
+  ReportPurchase(*bought);
+  if (product->type == IAPProductTypes::StarterPack) {
+    PlayerProfileHandler::GetDogBonusProfile().ActivateDogBonus();
+  }
+  // Claimed ahead of the payouts, so that the saves that hold the grant hold the claim too.
+  if (isOffer) offers.ClaimOffer(product->type);
+  if (product->premium > 0) PlayerProfileHandler::ChangePlayerProfile_Premium(product->premium);
+  if (product->scrap > 0) PlayerProfileHandler::ChangePlayerProfile_Scrap(product->scrap);
+  if (!PlayerProfileHandler::GetPlayerProfile_HasPurchasedIAP()) {
+    PlayerProfileHandler::SetPlayerProfile_HasPurchasedIAP(true);
+  }
+}
+
+IAPProductInfo IAPHandler::GetProductInfo(IAPProductTypes type) {
+  const Product product = ProductOf(type);
+  const auto data = Store().GetLocalizedData(product.name);
+  if (!data) return {};
+  return {"Store/" + EnumName(type), data->priceText, product.premium};
+}
+
+int IAPHandler::GetProductPremiumPayout(IAPProductTypes type) { return ProductOf(type).premium; }
+
+int IAPHandler::GetProductScrapPayout(IAPProductTypes type) { return ProductOf(type).scrap; }
+
+std::string IAPHandler::GetProductSpecialEffectString(IAPProductTypes type) {
+  return type == IAPProductTypes::StarterPack ? "<sprite name=\"goldenretriever\">" : "";
+}
+
+std::string IAPHandler::ProductTypeToStoreName(IAPProductTypes type) {
+  return ProductOf(type).name;
+}
+
+IAPProductTypes IAPHandler::StoreNameToProductType(const std::string& name) {
+  const Product* product = FindProduct(name);
+  return product ? product->type : IAPProductTypes::CurrencyTeir1;
+}
+
+}  // namespace tg

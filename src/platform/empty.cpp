@@ -1,1 +1,0 @@
-// PENDING: delete this file once the layer has sources.

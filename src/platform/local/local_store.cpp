@@ -1,0 +1,140 @@
+// A store that charges nothing. It remembers what was bought, to restore the lasting products.
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/base/main_thread.h"
+#include "engine/text/localization.h"
+#include "platform/local/local_dialogs.h"
+#include "platform/local/local_support.h"
+#include "platform/purchases.h"
+
+namespace tg {
+namespace {
+
+constexpr const char* kPurchaseRecord = "purchases.txt";
+
+struct CatalogueEntry {
+  const char* name;
+  const char* id;
+  const char* titleTerm;
+  double price;
+  const char* icon;
+  bool isConsumable = true;
+};
+
+constexpr CatalogueEntry kCatalogue[] = {
+    {"Some Chunks", "premium_1", "Store/CurrencyTeir1", 0.99, "premium"},
+    {"Gold Pile", "premium_2", "Store/CurrencyTeir2", 4.99, "premium"},
+    {"Bag O' Gold", "premium_3", "Store/CurrencyTeir3", 9.99, "premium"},
+    {"Cart Full", "premium_4", "Store/CurrencyTeir4", 19.99, "premium"},
+    {"Big Haul", "premium_5", "Store/CurrencyTeir5", 49.99, "premium"},
+    {"Motherload", "premium_6", "Store/CurrencyTeir6", 99.99, "premium"},
+    {"Starter Pack", "starter_pack", "Store/StarterPack", 4.99, "goldenretriever", false},
+    {"Hunk O' Metal", "scrap_1", "Store/ScrapTier1", 4.99, "scrap"},
+    {"Trashed Car", "scrap_2", "Store/ScrapTier2", 9.99, "scrap"},
+    {"Scrap Dumper", "scrap_3", "Store/ScrapTier3", 19.99, "scrap"},
+    {"Scrapped Rocket", "scrap_bundle", "Store/ScrapBundle", 9.99, "scrap", false},
+};
+
+const CatalogueEntry* FindEntry(const std::string& name) {
+  const auto found = std::ranges::find(kCatalogue, name, &CatalogueEntry::name);
+  return found == std::end(kCatalogue) ? nullptr : found;
+}
+
+std::string PriceText(const CatalogueEntry& entry) { return fmt::format("${:.2f}", entry.price); }
+
+class LocalStore : public PurchaseService {
+ public:
+  void SetListener(Listener newListener) override { listener = std::move(newListener); }
+
+  void Initialize() override {
+    AnswerLater(LocalModes().store, [this](bool ok) {
+      isInitialized = ok;
+      if (!ok) Notify({StoreNoticeKind::InitializationFailed});
+    });
+  }
+  bool IsInitialized() const override { return isInitialized; }
+
+  std::optional<StoreProduct> FindProduct(const std::string& name) const override {
+    const CatalogueEntry* entry = FindEntry(name);
+    if (!entry) return std::nullopt;
+    return StoreProduct{entry->name, entry->id};
+  }
+
+  std::optional<LocalizedProduct> GetLocalizedData(const std::string& name) const override {
+    const CatalogueEntry* entry = FindEntry(name);
+    if (!entry || !isInitialized) return std::nullopt;
+    return LocalizedProduct{entry->name, PriceText(*entry), entry->price, "USD"};
+  }
+
+  void Purchase(const std::string& name) override {
+    AnswerLater(LocalModes().store, [this, name](bool ok) {
+      const CatalogueEntry* entry = FindEntry(name);
+      if (ok && entry && isInitialized) return ShowSheet(*entry);
+      Fail(name, "The store is not available");
+    });
+  }
+
+  void ContinuePromotedPurchases() override {}
+
+  void RestorePurchases() override {
+    AnswerLater(LocalModes().store, [this](bool ok) {
+      if (!ok) return Notify({StoreNoticeKind::RestoreFailed});
+      const LocalRecord bought = ReadLocalRecord(kPurchaseRecord);
+      for (const CatalogueEntry& entry : kCatalogue) {
+        if (!entry.isConsumable && bought.contains(entry.id)) Report(entry);
+      }
+      Notify({StoreNoticeKind::RestoreCompleted});
+    });
+  }
+
+ private:
+  void ShowSheet(const CatalogueEntry& entry) {
+    const LocalDialogContent sheet{
+        .title = Localization::GetTranslation("Local/StoreTitle"),
+        .icon = entry.icon,
+        .message = Localization::GetTranslation(entry.titleTerm) + "\n" + PriceText(entry),
+        .buttons = {{"Buy", Localization::GetTranslation("Local/StoreBuy")},
+                    {"Cancel", Localization::GetTranslation("Local/Cancel"),
+                     LocalDialogButton::Style::Leave}},
+        .footnote = Localization::GetTranslation("Local/StoreNote")};
+    ShowLocalDialog(sheet, [this, &entry](const std::string& button) {
+      if (button != "Buy") return Fail(entry.name, "Cancelled");
+      LocalRecord bought = ReadLocalRecord(kPurchaseRecord);
+      ++bought[entry.id];
+      WriteLocalRecord(kPurchaseRecord, bought);
+      Report(entry);
+    });
+  }
+
+  void Report(const CatalogueEntry& entry) {
+    Notify({StoreNoticeKind::PurchaseCompleted,
+            {entry.name, entry.id},
+            fmt::format("local-{}", ++transactionCount)});
+  }
+
+  void Fail(const std::string& name, const std::string& reason) {
+    Notify({.kind = StoreNoticeKind::PurchaseFailed,
+            .product = FindProduct(name).value_or(StoreProduct{name, ""}),
+            .failure = reason});
+  }
+
+  void Notify(const StoreNotice& notice) {
+    MainThread::Post([this, notice] {
+      if (listener) listener(notice);
+    });
+  }
+
+  Listener listener;
+  bool isInitialized = false;
+  int transactionCount = 0;
+};
+
+}  // namespace
+
+void AddLocalStore(PlatformServices& services) {
+  services.purchases = std::make_shared<LocalStore>();
+}
+
+}  // namespace tg
