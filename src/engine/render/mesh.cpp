@@ -46,6 +46,7 @@ void Mesh::SetGeometry(std::vector<MeshVertex> newVertices, std::vector<uint32_t
   bounds = {};
   for (const MeshVertex& vertex : vertices) bounds.Include(vertex.position);
   gpu.reset();
+  collisionTree.reset();
 }
 
 void Mesh::Combine(std::span<const CombineEntry> entries, bool mergeSubMeshes) {

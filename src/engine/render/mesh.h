@@ -11,6 +11,9 @@
 namespace tg {
 
 class GpuMesh;
+namespace physics {
+class TriangleTree;
+}
 
 struct MeshVertex {
   Vector3 position{0};
@@ -57,6 +60,8 @@ class Mesh : public Holdable {
 
   // Uploaded on first use; for the renderer only.
   GpuMesh& Gpu() const;
+  // Where the mesh's colliders keep what they share; emptied when the geometry changes.
+  std::shared_ptr<const physics::TriangleTree>& CollisionTree() const { return collisionTree; }
 
  private:
   std::vector<MeshVertex> vertices;
@@ -64,6 +69,7 @@ class Mesh : public Holdable {
   std::vector<SubMesh> subMeshes;
   Bounds bounds;
   mutable std::shared_ptr<GpuMesh> gpu;
+  mutable std::shared_ptr<const physics::TriangleTree> collisionTree;
 };
 
 }  // namespace tg

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-// PENDING: #include "engine/physics/mesh_collider.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace tg {
@@ -73,7 +73,7 @@ void SplineUser::Rebuild() {
 }
 
 void SplineUser::UpdateCollider() {
-  // PENDING: if (auto* collider = GetComponent<MeshCollider>()) collider->SetMesh(mesh);
+  if (auto* collider = GetComponent<MeshCollider>()) collider->SetMesh(mesh);
 }
 
 void SplineUser::Describe(Fields& fields) {

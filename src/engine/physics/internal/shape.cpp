@@ -19,12 +19,14 @@ Vector3 NearestOnSegmentToOrigin(const Vector3& a, const Vector3& b) {
 }
 
 // `normal` is the triangle's unit normal, by the winding a, b, c.
-Vector3 NearestOnTriangleToOrigin(const Vector3& a, const Vector3& b, const Vector3& c,
-                                  const Vector3& normal) {
+bool LiesUnderOrigin(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& normal) {
   const auto faces = [&](const Vector3& p, const Vector3& q) {
     return glm::dot(glm::cross(p, q - p), normal) >= 0;
   };
-  if (faces(a, b) && faces(b, c) && faces(c, a)) return normal * glm::dot(a, normal);
+  return faces(a, b) && faces(b, c) && faces(c, a);
+}
+
+Vector3 NearestOnEdgesToOrigin(const Vector3& a, const Vector3& b, const Vector3& c) {
   return std::min(
       {NearestOnSegmentToOrigin(a, b), NearestOnSegmentToOrigin(b, c),
        NearestOnSegmentToOrigin(c, a)},
@@ -147,10 +149,13 @@ void Shape::FindNearTriangles(const Vector3& point, float reach, std::vector<Nea
         if (doubleArea < kTiny) return;
         const Vector3 face = across / doubleArea;
         if (std::abs(glm::dot(a, face)) > reach) return;
-        const Vector3 offset = NearestOnTriangleToOrigin(a, b, c, face);
+        const bool isWithinFace = LiesUnderOrigin(a, b, c, face);
+        const Vector3 offset =
+            isWithinFace ? face * glm::dot(a, face) : NearestOnEdgesToOrigin(a, b, c);
         const float distance = glm::length(offset);
         if (distance > reach) return;
-        found.push_back({offset, distance > kTiny ? -offset / distance : face, distance, this});
+        found.push_back(
+            {offset, distance > kTiny ? -offset / distance : face, distance, this, isWithinFace});
       });
 }
 

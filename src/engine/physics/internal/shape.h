@@ -27,6 +27,7 @@ struct NearPoint {
   Vector3 normal{0};   // from the surface to the centre
   float distance = 0;  // negative when the centre is inside a solid
   Shape* shape = nullptr;
+  bool isWithinFace = false;  // rather than on an edge or a corner
 };
 
 class Shape {

@@ -8,9 +8,10 @@ namespace {
 
 constexpr int kSubsteps = 4;
 constexpr float kTouchGap = 0.02f;  // metres
-// Metres that a surface may stand above its neighbour and still count as the same. It covers the
+// Metres that an edge may stand above its neighbour and still count as the same. It covers the
 // rounding of joins far from the origin.
-constexpr float kFlushTolerance = 0.01f;
+constexpr float kFlushEdge = 0.01f;
+constexpr float kFlushFace = 1e-5f;
 constexpr float kNeighbourMargin = 1;  // metres; room for speed gained within the step
 constexpr float kLongestSweep = 8;     // metres; a longer move is a jump to another place
 
@@ -20,8 +21,9 @@ void DropHiddenPoints(std::vector<NearPoint>& points) {
   std::ranges::sort(points, {}, &NearPoint::distance);
   auto keptEnd = points.begin();
   for (const NearPoint& point : points) {
+    const float tolerance = point.isWithinFace ? kFlushFace : kFlushEdge;
     const auto hides = [&](const NearPoint& kept) {
-      return glm::dot(point.offset - kept.offset, kept.normal) <= kFlushTolerance;
+      return glm::dot(point.offset - kept.offset, kept.normal) <= tolerance;
     };
     if (std::none_of(points.begin(), keptEnd, hides)) *keptEnd++ = point;
   }
