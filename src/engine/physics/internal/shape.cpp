@@ -154,8 +154,8 @@ void Shape::FindNearTriangles(const Vector3& point, float reach, std::vector<Nea
             isWithinFace ? face * glm::dot(a, face) : NearestOnEdgesToOrigin(a, b, c);
         const float distance = glm::length(offset);
         if (distance > reach) return;
-        found.push_back(
-            {offset, distance > kTiny ? -offset / distance : face, distance, this, isWithinFace});
+        found.push_back({offset, distance > kTiny ? -offset / distance : face, distance, this,
+                         isWithinFace, face});
       });
 }
 

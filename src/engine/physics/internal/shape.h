@@ -28,6 +28,8 @@ struct NearPoint {
   float distance = 0;  // negative when the centre is inside a solid
   Shape* shape = nullptr;
   bool isWithinFace = false;  // rather than on an edge or a corner
+  Vector3 face{0};            // the normal of its triangle, if it is on one
+  bool isHidden = false;
 };
 
 class Shape {

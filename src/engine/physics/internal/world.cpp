@@ -12,22 +12,29 @@ constexpr float kTouchGap = 0.02f;  // metres
 // rounding of joins far from the origin.
 constexpr float kFlushEdge = 0.01f;
 constexpr float kFlushFace = 1e-5f;
+constexpr float kSameFacing = 0.995f;
 constexpr float kNeighbourMargin = 1;  // metres; room for speed gained within the step
 constexpr float kLongestSweep = 8;     // metres; a longer move is a jump to another place
 
-// Keeps only the points that stand in front of every nearer one. What goes are the edges and
-// corners of neighbouring triangles, which are what a ball would trip over.
+// A point that is kept hides whatever lies on or behind its plane. A hidden one still hides the
+// farther edges of its own surface, such as the diagonals of a ramp's next facet.
+bool Hides(const NearPoint& nearer, const NearPoint& point) {
+  const Vector3 between = point.offset - nearer.offset;
+  if (!nearer.isHidden) {
+    return glm::dot(between, nearer.normal) <= (point.isWithinFace ? kFlushFace : kFlushEdge);
+  }
+  return !point.isWithinFace && std::abs(glm::dot(point.face, nearer.face)) > kSameFacing &&
+         std::abs(glm::dot(between, nearer.face)) <= kFlushEdge;
+}
+
+// What goes are the edges and corners of neighbouring triangles, which a ball would trip over.
 void DropHiddenPoints(std::vector<NearPoint>& points) {
   std::ranges::sort(points, {}, &NearPoint::distance);
-  auto keptEnd = points.begin();
-  for (const NearPoint& point : points) {
-    const float tolerance = point.isWithinFace ? kFlushFace : kFlushEdge;
-    const auto hides = [&](const NearPoint& kept) {
-      return glm::dot(point.offset - kept.offset, kept.normal) <= tolerance;
-    };
-    if (std::none_of(points.begin(), keptEnd, hides)) *keptEnd++ = point;
+  for (auto point = points.begin(); point != points.end(); ++point) {
+    point->isHidden = std::any_of(points.begin(), point,
+                                  [&](const NearPoint& nearer) { return Hides(nearer, *point); });
   }
-  points.erase(keptEnd, points.end());
+  std::erase_if(points, [](const NearPoint& point) { return point.isHidden; });
 }
 
 }  // namespace
