@@ -2,6 +2,8 @@
 
 #include "engine/assets/fields.h"
 #include "engine/base/random.h"
+#include "engine/render/material.h"
+#include "engine/text/sprite.h"
 
 namespace tg {
 
@@ -45,9 +47,8 @@ void ParticleSettings::Describe(Fields& fields) {
   FIELD(sizeOverLife);
   FIELD(alphaOverLife);
   FIELD(colorOverLife);
-  Node look;
-  fields.Add("sprite", look);
-  fields.Add("material", look);
+  FIELD(sprite);
+  FIELD(material);
   FIELD(facing);
   FIELD(aspect);
   FIELD(stretch);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/effects/animation_curve.h"
+#include "engine/render/held.h"
 
 namespace tg {
 
@@ -67,7 +68,7 @@ struct ParticleSettings {
   Keyframes colorOverLife;
 
   const Sprite* sprite = nullptr;
-  const Material* material = nullptr;
+  Held<Material> material;
   ParticleFacing facing = ParticleFacing::Camera;
   float aspect = 1;   // Height over width.
   float stretch = 0;  // Seconds of movement added to the height.

@@ -1,6 +1,9 @@
 #include "engine/effects/particle_system.h"
 
 #include "engine/base/random.h"
+#include "engine/effects/particle_drawing.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 
 namespace tg {
 namespace {
@@ -20,22 +23,31 @@ Vector3 Strayed(const Vector3& direction, float degrees) {
          Euler(off.x, off.y, 0) * kForward;
 }
 
+// Steps of the golden angle spread even a small burst all round; random ones leave clumps.
+Vector2 NextBearing() {
+  constexpr float kGoldenAngle = 2.39996f;
+  static float turn = 0;
+  turn = std::fmod(turn + kGoldenAngle, 2 * kPi);
+  return {std::cos(turn), std::sin(turn)};
+}
+
 // Where a particle starts and which way it goes, in the emitter's space.
 Ray DrawStart(const ParticleSettings& settings) {
   const Vector3 aim = Normalized(settings.direction);
-  const float turn = chance.Value() * 2 * kPi;
+  const Vector2 around = NextBearing();
+  const float depth = chance.Range(-1.f, 1.f);
   const auto outwards = [&](const Vector3& unit) { return Ray{unit, unit}; };
   const auto signedValue = [] { return chance.Range(-1.f, 1.f); };
   Ray start{Vector3(0), aim};
   switch (settings.shape) {
     case EmitterShape::Sphere:
-      start = outwards(chance.OnUnitSphere());
+      start = outwards({around * std::sqrt(1 - depth * depth), depth});
       break;
     case EmitterShape::Circle:
-      start = outwards({std::cos(turn), std::sin(turn), 0});
+      start = outwards({around, 0});
       break;
     case EmitterShape::Ring:
-      start = outwards({std::cos(turn), 0, std::sin(turn)});
+      start = outwards({around.x, 0, around.y});
       break;
     case EmitterShape::Cone:
       start.origin = chance.InsideUnitSphere();
@@ -77,6 +89,24 @@ void ParticleSystem::OnEnabled() {
 void ParticleSystem::OnDisabled() {
   particles.clear();
   isPlaying = isEmitting = false;
+  SetDrawing(false);
+}
+
+void ParticleSystem::Draw(DrawList& list) {
+  const Camera* camera = list.GetCamera();
+  if (!camera || !camera->Sees(Object()->GetLayer())) return;
+  DrawParticles(*this, list,
+                {.sortingOrder = settings.sortingOrder, .sortPoint = Object()->Position()}, kWhite,
+                camera->Object()->Rotation(), camera->Object()->Position());
+}
+
+void ParticleSystem::Show() {
+  if (!canvasGraphic && !particles.empty() && Canvas::Above(Object())) {
+    SceneObject* holder = SceneObject::Create("Particles", Object());
+    holder->SetSiblingIndex(0);
+    canvasGraphic = holder->AddComponent<ParticleGraphic>(this);
+  }
+  SetDrawing(!canvasGraphic && !particles.empty());
 }
 
 std::vector<ParticleSystem*> ParticleSystem::Family() const {
@@ -123,6 +153,7 @@ bool ParticleSystem::Advance(float seconds) {
     for (float t = 0; t < settings.life.to; t += kPrewarmStep) Simulate(kPrewarmStep);
   }
   Simulate(seconds);
+  Show();
   if (isEmitting || !particles.empty()) return true;
   isPlaying = false;
   if (!settings.destroyWhenDone) return false;

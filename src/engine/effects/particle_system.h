@@ -5,14 +5,16 @@
 
 #include "engine/effects/effect.h"
 #include "engine/effects/particle_settings.h"
+#include "engine/render/draw_list.h"
 
 namespace tg {
 
-class ParticleSystem : public Effect {
+class ParticleSystem : public Effect, public DrawSource {
  public:
   void Describe(Fields& fields) override;
   void OnEnabled() override;
   void OnDisabled() override;
+  void Draw(DrawList& list) override;
 
   // These four act on the systems of the object's descendants too.
   // Emits from time 0; live particles stay. A looping system that is playing just goes on.
@@ -37,6 +39,7 @@ class ParticleSystem : public Effect {
   std::vector<ParticleSystem*> Family() const;
   void Begin();
   bool Advance(float seconds) override;
+  void Show();
   void Simulate(float seconds);
   void Move(float seconds);
   void EmitDue(float seconds);
@@ -45,6 +48,7 @@ class ParticleSystem : public Effect {
   float Unit() const;
 
   std::vector<Particle> particles;
+  Ref<Component> canvasGraphic;
   Vector3 lastPosition{0};
   Vector3 emitterVelocity{0};
   float time = 0;

@@ -5,14 +5,16 @@
 
 #include "engine/effects/animation_curve.h"
 #include "engine/effects/effect.h"
+#include "engine/render/draw_list.h"
 
 namespace tg {
 
-class TrailRenderer : public Effect {
+class TrailRenderer : public Effect, public DrawSource {
  public:
   void Describe(Fields& fields) override;
-  void OnEnabled() override { Wake(); }
-  void OnDisabled() override { Clear(); }
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void Draw(DrawList& list) override;
 
   void Clear() { points.clear(); }
 

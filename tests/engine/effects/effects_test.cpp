@@ -1,6 +1,7 @@
 #include "engine/effects/animator.h"
 #include "engine/effects/particle_system.h"
 #include "engine/effects/punch_scale.h"
+#include "engine/render/texture.h"
 #include "support/engine_test.h"
 
 namespace tg {
@@ -102,6 +103,21 @@ TEST_F(ParticleTest, OnlyRealTimeSystemsRunInAPauseAndCodeCanEndTheirParticles) 
   for (Particle& particle : running->Particles()) particle.remainingLifetime = 0;
   RunFrames(1);
   EXPECT_FALSE(running);
+}
+
+TEST_F(ParticleTest, AreDrawnInTheWorldAndInTheirCanvasOrder) {
+  Spawn("Camera: {clear: Color}");
+  Spawn("{position: [0, 2, 10], ParticleSystem: {burst: 1, color: '#FF0000'}}");
+  Spawn(R"(
+    Canvas: {}
+    children:
+      - {ParticleSystem: {burst: 1, size: 400, color: '#00FF00'}}
+      - {RectTransform: {size: 100}, Image: {color: '#0000FF'}})");
+  RunFrames(2);
+  const Pixels screen = Playtest::Screenshot();
+  EXPECT_EQ(screen.At(270, 646), Color(1, 0, 0, 1));
+  EXPECT_EQ(screen.At(350, 480), Color(0, 1, 0, 1));
+  EXPECT_EQ(screen.At(270, 480), Color(0, 0, 1, 1));
 }
 
 }  // namespace

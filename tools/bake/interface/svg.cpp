@@ -8,7 +8,7 @@ namespace tg {
 namespace {
 
 // As far as filtering reaches from an edge at the smallest size that sprites are shown.
-constexpr int kBleedPixels = 4;
+constexpr int kBleedPixels = 64;
 
 using Svg = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
