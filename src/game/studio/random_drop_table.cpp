@@ -4,6 +4,9 @@
 
 namespace tg {
 
+RandomDropTable::RandomDropTable()
+    : typeRestriction{&typeid(Asset), [](const Asset&) { return true; }} {}
+
 const Asset* RandomDropTable::GetRandomDrop() const {
   const float total = GetProbabilityTotal();
   float roll = Random().Range(0.f, total);

@@ -1,7 +1,6 @@
 // An authored table of assets with relative weights, from which one is drawn at random.
 #pragma once
 
-#include <typeinfo>
 #include <vector>
 
 #include "engine/assets/fields.h"
@@ -15,9 +14,9 @@ class RandomDropTable {
     float probability = 0;
   };
 
+  RandomDropTable();
   // Content may fill the table only with assets that the restriction accepts.
-  explicit RandomDropTable(AssetFilter typeRestriction = AssetFilter::Of<Asset>())
-      : typeRestriction(typeRestriction) {}
+  explicit RandomDropTable(AssetFilter typeRestriction) : typeRestriction(typeRestriction) {}
 
   // The odds lean toward the heavier entries but are not proportional to the weights.
   const Asset* GetRandomDrop() const;

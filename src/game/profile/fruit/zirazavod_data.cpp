@@ -19,8 +19,8 @@ void FruitGroup::Describe(Fields& fields) {
   REQUIRED_FIELD(fruitType);
   REQUIRED_FIELD(fruitInGroup);
   if (!fruitInGroup.empty()) heroSprite = iconSprite = fruitInGroup.front().fruitSprite;
-  // PENDING: FIELD(heroSprite);
-  // PENDING: FIELD(iconSprite);
+  FIELD(heroSprite);
+  FIELD(iconSprite);
 }
 
 void ZirazavodData::Describe(Fields& fields) { REQUIRED_FIELD(fruitGroups); }

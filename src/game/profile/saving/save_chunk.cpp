@@ -92,7 +92,9 @@ const SaveChunk* SaveChunk::FindChunk(std::string_view label) const {
   return found == chunkEntries.end() ? nullptr : &found->chunk;
 }
 
-bool SaveChunk::operator==(const SaveChunk& other) const = default;
+bool SaveChunk::operator==(const SaveChunk& other) const {
+  return saveDataEntries == other.saveDataEntries && chunkEntries == other.chunkEntries;
+}
 
 const SaveData* SaveChunk::Find(SaveDataType type, std::string_view label) const {
   if (!saveDataEntries) return nullptr;

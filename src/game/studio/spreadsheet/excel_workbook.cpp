@@ -14,6 +14,7 @@ namespace {
 
 // Entries may share their compressed bytes, so the limit is on all the XML of a workbook together.
 constexpr size_t kMaxWorkbookXmlSize = Unzip::kMaxEntrySize;
+constexpr int kMaxWorkbookParts = 1024;
 
 std::optional<int> ParseInt(std::string_view text) {
   int value = 0;
@@ -111,6 +112,7 @@ std::unique_ptr<ExcelWorkbook> ExcelWorkbook::LoadFromPath(const std::string& pa
 std::unique_ptr<ExcelWorkbook> ExcelWorkbook::LoadFromArchive(Unzip& archive) {
   auto workbook = std::make_unique<ExcelWorkbook>();
   size_t xmlSize = 0;
+  int parts = 0;
   for (const std::string& name : archive.FileNames()) {
     const bool isStrings = Contains(name, "xl/sharedStrings");
     const bool isSheet =
@@ -119,7 +121,8 @@ std::unique_ptr<ExcelWorkbook> ExcelWorkbook::LoadFromArchive(Unzip& archive) {
     Bytes xml;
     archive.Extract(name, xml);
     xmlSize += xml.size();
-    if (xmlSize > kMaxWorkbookXmlSize) throw ArchiveError("The workbook is too large.");
+    if (xmlSize > kMaxWorkbookXmlSize || ++parts > kMaxWorkbookParts)
+      throw ArchiveError("The workbook is too large.");
     if (isStrings) {
       workbook->ReadSharedStringsXML(AsText(xml));
     } else {

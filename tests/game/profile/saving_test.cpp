@@ -1,0 +1,267 @@
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include "engine/base/main_thread.h"
+#include "engine/base/random.h"
+#include "game/core/game_settings.h"
+#include "game/profile/player_profile.h"
+#include "game/profile/player_profile_handler.h"
+#include "game/profile/saving/file_handler.h"
+#include "game/profile/saving/saving_handler.h"
+#include "platform/game_services.h"
+#include "platform/platform.h"
+#include "platform/saved_games.h"
+#include "platform/system_dialogs.h"
+#include "support/engine_test.h"
+#include "support/late_game_profile.h"
+
+namespace tg {
+namespace {
+
+using namespace testing;
+
+class Saving : public EngineTest {
+ protected:
+  Saving() { PlayerProfileHandler::InitializePlayerProfile(); }
+
+  static std::unique_ptr<PlayerProfile> Load() {
+    std::unique_ptr<PlayerProfile> loaded;
+    SavingHandler::LoadPlayerProfile([&](auto profile) { loaded = std::move(profile); });
+    Playtest::WaitUntil([&] { return loaded != nullptr; }, SavingHandler::kCloudLoadTimeLimit + 1);
+    return loaded;
+  }
+  static void EarnOneScrap() { PlayerProfileHandler::ChangePlayerProfile_Scrap(1); }
+  static SaveChunk CopyWithScrap(int scrap, const char* version = "00005") {
+    SaveChunk chunk = PlayerProfile().GetSavableChunk();
+    chunk.UpdateData("scrap", scrap);
+    chunk.UpdateData("saveVersion", version);
+    return chunk;
+  }
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names = ListFiles(dataFolder.Path());
+    std::erase_if(names, [](const std::string& name) { return !name.starts_with("TG_Save"); });
+    return names;
+  }
+};
+
+TEST_F(Saving, ALateGameProfileComesBackWhole) {
+  MakeLateGameProfile();
+  const auto loaded = Load();
+  EXPECT_TRUE(loaded->GetSavableChunk() ==
+              PlayerProfileHandler::GetPlayerProfile().GetSavableChunk());
+  EXPECT_EQ(loaded->GetTreesList().size(), 6u);
+  EXPECT_EQ(loaded->GetChallengeProfile().GetProgress(FruitTypes::Festive).GetProgress(1), 0.3f);
+}
+
+TEST_F(Saving, TheNewestOfTwoFilesWinsWhateverTheClockDoes) {
+  EarnOneScrap();
+  EXPECT_THAT(Files(), ElementsAre("TG_Save135405648000000000.froot"));  // 31 January 2030, noon.
+  for (int scrap = 2; scrap < 6; ++scrap) {
+    if (scrap == 4) Time::Skip(-86400);
+    EarnOneScrap();
+    EXPECT_EQ(Load()->GetScrap(), scrap);
+    EXPECT_THAT(Files(), SizeIs(2));
+  }
+}
+
+TEST_F(Saving, FallsBackPastBadFilesAndDeletesOnlyTheDamagedOne) {
+  EarnOneScrap();
+  const std::string damaged = FileHandler::GetGameSaveFilePath();
+  WriteFileAtomically(damaged, ReadFile(*FileHandler::GetLoadFilePath())->substr(0, 500));
+  const std::string foreign = FileHandler::GetGameSaveFilePath();
+  WriteFileAtomically(foreign,
+                      {"\0\1\0\0\0\xFF\xFF\xFF\xFF\1\0\0\0\0\0\0\0\6\1\0\0\0\2hi\x0B", 26});
+  const std::string unopenable = FileHandler::GetGameSaveFilePath();
+  ASSERT_EQ(symlink("/nowhere/at/all", unopenable.c_str()), 0);
+
+  EXPECT_EQ(Load()->GetScrap(), 1);
+  EXPECT_FALSE(FileExists(damaged));
+  EXPECT_THAT(Files(), SizeIs(3));
+}
+
+TEST_F(Saving, IgnoresCopiesOfAnotherVersionOrWithAnAbsurdOrchard) {
+  std::vector<SaveChunk> copies{CopyWithScrap(9, "00004"), CopyWithScrap(9), CopyWithScrap(9)};
+  copies[1].UpdateData("treeSlotsLength", -1);
+  copies[2].UpdateData("treeSlotsLength", INT_MAX);
+  for (const SaveChunk& copy : copies) {
+    FileHandler::SaveChunkToFile(copy);
+    EXPECT_EQ(Load()->GetScrap(), 0);
+  }
+}
+
+struct MockAlerts : AlertService {
+  MOCK_METHOD(void, Alert, (const std::string&, const std::string&, const std::string&));
+  MOCK_METHOD(void, Toast, (const std::string&));
+};
+
+TEST_F(Saving, AFullDiskAlertsThePlayerAndLeavesEarlierSavesWhole) {
+  EarnOneScrap();
+  EarnOneScrap();
+  const std::vector<std::string> before = Files();
+  const auto alerts = std::make_shared<MockAlerts>();
+  EXPECT_CALL(*alerts, Alert("Your progress could not be saved", "File too large", _));
+  const auto realAlerts = std::exchange(Platform().alerts, alerts);
+
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit roomy;
+  getrlimit(RLIMIT_FSIZE, &roomy);
+  const rlimit full{1000, roomy.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &full);
+  EarnOneScrap();
+  setrlimit(RLIMIT_FSIZE, &roomy);
+  Platform().alerts = realAlerts;
+
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Error saving")));
+  EXPECT_EQ(Files(), before);
+  EXPECT_EQ(Load()->GetScrap(), 2);
+}
+
+// Saves without end, and writes a byte to the pipe after each completed save.
+[[noreturn]] void SaveForever(int pipe) {
+  do {
+    PlayerProfileHandler::ChangePlayerProfile_Scrap(1);
+  } while (write(pipe, "+", 1) == 1);
+  _exit(1);
+}
+
+TEST_F(Saving, AKillAtAnyMomentLeavesTheLastSaveOrTheOneUnderWay) {
+  MakeLateGameProfile();
+  for (int round = 0; round < 100; ++round) {
+    int completed = PlayerProfileHandler::GetPlayerProfile_Scrap();
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) SaveForever(ends[1]);
+    close(ends[1]);
+    char mark;
+    completed += read(ends[0], &mark, 1);
+    usleep(Random().Range(0, 5000));
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+    while (read(ends[0], &mark, 1) == 1) ++completed;
+    close(ends[0]);
+
+    PlayerProfileHandler::PlayerProfileLoaded(Load());
+    ASSERT_THAT(PlayerProfileHandler::GetPlayerProfile_Scrap(), AnyOf(completed, completed + 1));
+    ASSERT_THAT(Files(), Each(EndsWith(".froot")));
+  }
+  EXPECT_THAT(Logged(), Not(Contains(HasSubstr("exception caught"))));
+}
+
+struct SignedIn : SignInService {
+  void SignIn(std::function<void(bool)>) override {}
+  void SignOut() override {}
+  bool IsSignedIn() const override { return true; }
+};
+
+struct FakeCloud : SavedGamesService {
+  void FetchAll(ListAnswer answer) override {
+    Later([=, this] { answer({slot}, ""); });
+  }
+  void Open(const std::string&, OpenAnswer answer) override {
+    ++openings;
+    Later([=, this] { answer(slot, openError); });
+  }
+  void Read(SavedGameHandle, ReadAnswer answer) override {
+    Later([=, this] { answer(slot, data, ""); });
+  }
+  void Write(SavedGameHandle, Bytes bytes, SavedGameInfoUpdate update,
+             WriteAnswer answer) override {
+    data = bytes;
+    info = update;
+    Later([=, this] { answer(writeError); });
+  }
+  void Delete(SavedGameHandle) override { data.clear(); }
+  void Later(std::function<void()> answer) {
+    if (!silent) MainThread::Post(answer);
+  }
+
+  SavedGameHandle slot = std::make_shared<SavedGame>(SavedGame{"Tumblegrove_Save", true, 100});
+  Bytes data;
+  SavedGameInfoUpdate info;
+  std::string openError, writeError;
+  bool silent = false;
+  int openings = 0;
+};
+
+class CloudSaving : public Saving {
+ protected:
+  CloudSaving() {
+    Platform().signIn = std::make_shared<SignedIn>();
+    Platform().savedGames = cloud;
+  }
+
+  std::shared_ptr<FakeCloud> cloud = std::make_shared<FakeCloud>();
+};
+
+TEST_F(CloudSaving, TheCloudCopyAndItsSettingsWinOnlyWhenStrictlyLater) {
+  FileHandler::SaveChunkToFile(CopyWithScrap(1));
+  for (bool later : {false, true}) {
+    if (later) Time::Skip(1);
+    GameSettings::SetVibrateStatus(false);
+    cloud->data = FileHandler::GetBytesFromSaveChunk(CopyWithScrap(2));
+    GameSettings::SetVibrateStatus(true);
+    EXPECT_EQ(Load()->GetScrap(), later ? 2 : 1);
+    EXPECT_EQ(GameSettings::GetVibrateStatus(), !later);
+  }
+}
+
+TEST_F(CloudSaving, AnEmptyOrSilentCloudOnlyDelaysTheLocalCopy) {
+  FileHandler::SaveChunkToFile(CopyWithScrap(1));
+  EXPECT_EQ(Load()->GetScrap(), 1);
+  EXPECT_NEAR(Time::Now(), 6.7, 0.1);
+  cloud->silent = true;
+  const auto loaded = Load();
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->GetScrap(), 1);
+}
+
+TEST_F(CloudSaving, OneWriteRunsAtATimeAndOnlySuccessIsAnnounced) {
+  const auto announced = Contains("Game Saved using Game Services");
+  cloud->writeError = "quota";
+  Wait(5);
+  EarnOneScrap();
+  EarnOneScrap();
+  RunFrames(3);
+  EXPECT_EQ(cloud->openings, 1);
+  EXPECT_NEAR(cloud->info.playedSeconds, 105, 0.1);
+  EXPECT_THAT(Logged(), Not(announced));
+
+  cloud->writeError.clear();
+  EarnOneScrap();
+  RunFrames(3);
+  EXPECT_THAT(Logged(), announced);
+  SavingHandler::DeleteFileSaveOnly();
+  EXPECT_EQ(Load()->GetScrap(), 3);
+
+  EarnOneScrap();
+  RunFrames(3);
+  PlayerProfileHandler::DeletePlayerProfile();
+  RunFrames(3);
+  EXPECT_EQ(PlayerProfileHandler::GetPlayerProfile_Scrap(), 0);
+  EXPECT_THAT(cloud->data, IsEmpty());
+  EXPECT_THAT(Files(), IsEmpty());
+}
+
+TEST_F(CloudSaving, ASlotThatNeverOpensIsGivenUpWhileFilesGoOn) {
+  cloud->slot->isOpen = false;
+  EarnOneScrap();
+  RunFrames(30);
+  EarnOneScrap();
+  EXPECT_EQ(cloud->openings, 3);
+  EXPECT_EQ(Load()->GetScrap(), 2);
+}
+
+TEST_F(CloudSaving, NothingIsStoredWhileRestricted) {
+  SavingHandler::RestrictSaving();
+  EarnOneScrap();
+  SavingHandler::LiftSavingRestriction();
+  RunFrames(3);
+  EXPECT_THAT(Files(), IsEmpty());
+  EXPECT_EQ(cloud->openings, 0);
+}
+
+}  // namespace
+}  // namespace tg
