@@ -12,13 +12,15 @@
 namespace tg {
 
 class EngineTest : public testing::Test {
+ public:
+  // Adds assets written as in a content file, checked as the bake checks them. They may use, refer
+  // to or replace the real ones.
+  static void AddContent(const std::string& yaml);
+
  protected:
   EngineTest();
   ~EngineTest() override;
 
-  // Adds assets written as in a content file, checked as the bake checks them. They may use, refer
-  // to or replace the real ones.
-  static void AddContent(const std::string& yaml);
   // Instantiates one object, written as a template's root.
   static SceneObject* Spawn(const std::string& yaml);
 

@@ -21,8 +21,10 @@ std::span<const Typeface* const> Font::FacesFor(const std::string& language) {
 
 void Font::Describe(Fields& fields) {
   std::string file;
+  float thinning = 0;
   REQUIRED_FIELD(file);
-  face = std::make_unique<Typeface>(std::move(file));
+  FIELD(thinning);
+  face = std::make_unique<Typeface>(std::move(file), thinning);
 }
 
 REGISTER_ASSET(Font);

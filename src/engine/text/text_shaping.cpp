@@ -15,6 +15,8 @@ namespace {
 
 // Stands for an icon while line breaks are found, so that it sticks to its word like a letter.
 constexpr char16_t kIconStandIn = u'x';
+// Ems; gives back the room that the styles' bolder strokes take.
+constexpr float kLetterSpacing = 0.015f;
 
 icu::UnicodeString Letters(const TextSpan& span, const std::string& language) {
   auto letters = icu::UnicodeString::fromUTF8(span.text);
@@ -110,8 +112,9 @@ class Shaper {
     if (!face) return;
     const std::u16string_view units(run.getBuffer(), run.length());
     for (const Typeface::Glyph& glyph : face->Shape(units)) {
-      shaped.glyphs.push_back({KindOf(units[glyph.source]), false, face, glyph.id, glyph.advance,
-                               glyph.offsetX, glyph.offsetY, color});
+      shaped.glyphs.push_back({KindOf(units[glyph.source]), false, face, glyph.id,
+                               glyph.advance + kLetterSpacing, glyph.offsetX, glyph.offsetY,
+                               color});
       sources.push_back(whole.length() + static_cast<int>(glyph.source));
     }
     whole.append(run);
@@ -147,16 +150,16 @@ ShapedText ShapeText(std::string_view markup, std::span<const Typeface* const> f
   return Shaper(faces, language).Shape(markup);
 }
 
-std::u32string LettersOf(std::string_view markup, const std::string& language) {
+std::set<char32_t> LettersOf(std::string_view markup, const std::string& language) {
   TextSpan span;
   span.text = StripRichText(markup);
   icu::UnicodeString both = Letters(span, language);
   span.upperCase = true;
   both += Letters(span, language);
 
-  std::u32string letters;
+  std::set<char32_t> letters;
   for (int at = 0; at < both.length(); at = both.moveIndex32(at, 1)) {
-    if (!u_isUWhiteSpace(both.char32At(at))) letters += static_cast<char32_t>(both.char32At(at));
+    if (!u_isUWhiteSpace(both.char32At(at))) letters.insert(both.char32At(at));
   }
   return letters;
 }

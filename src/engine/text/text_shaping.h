@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,6 +43,6 @@ ShapedText ShapeText(std::string_view markup, std::span<const Typeface* const> f
                      const std::string& language);
 
 // Every letter that showing `markup` can call for, in capitals too.
-std::u32string LettersOf(std::string_view markup, const std::string& language);
+std::set<char32_t> LettersOf(std::string_view markup, const std::string& language);
 
 }  // namespace tg

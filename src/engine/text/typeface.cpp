@@ -41,8 +41,8 @@ struct Typeface::Libraries {
   FT_Face face = nullptr;
 };
 
-Typeface::Typeface(std::string bytes)
-    : file(std::move(bytes)), libraries(std::make_unique<Libraries>(file)) {}
+Typeface::Typeface(std::string bytes, float thinning)
+    : file(std::move(bytes)), thinning(thinning), libraries(std::make_unique<Libraries>(file)) {}
 
 Typeface::~Typeface() = default;
 
@@ -95,6 +95,8 @@ GlyphField Typeface::MakeField(uint32_t glyph) const {
     const uint8_t* start = bitmap.buffer + row * bitmap.pitch;
     field.distances.insert(field.distances.end(), start, start + field.width);
   }
+  const int shift = static_cast<int>(thinning * kFieldEmPixels / kFieldSpreadPixels * 128);
+  for (uint8_t& distance : field.distances) distance = std::max(0, distance - shift);
   return field;
 }
 

@@ -33,8 +33,8 @@ class Typeface {
     float offsetY;
   };
 
-  // Bytes that are no font give a typeface without letters.
-  explicit Typeface(std::string file);
+  // Bytes that are no font give a typeface without letters. `thinning` is taken off every edge.
+  explicit Typeface(std::string file, float thinning = 0);
   ~Typeface();
 
   bool Has(char32_t letter) const;
@@ -45,6 +45,7 @@ class Typeface {
   struct Libraries;
 
   std::string file;
+  float thinning;  // Ems.
   std::unique_ptr<Libraries> libraries;
 };
 

@@ -16,11 +16,13 @@ struct FontRecipe {
   std::string path;
   int face = 0;
   std::string letters;
+  float thinning = 0;
 
   void Describe(Fields& fields) {
     REQUIRED_FIELD(path);
     FIELD(face);
     FIELD(letters);
+    FIELD(thinning);
   }
 };
 
@@ -63,8 +65,7 @@ void BakeFont(AssetSource& font, std::span<const Node> terms) {
   ReadValue(fields, font.data, recipe);
   std::string used = recipe.letters;
   for (const Node& term : terms) used += term.text;
-  const std::u32string all = LettersOf(used, font.name);
-  const std::set<char32_t> letters(all.begin(), all.end());
+  const std::set<char32_t> letters = LettersOf(used, font.name);
 
   std::string inputs = font.data.Encode();
   for (const char32_t letter : letters) inputs += fmt::format(" {}", static_cast<uint32_t>(letter));
@@ -73,6 +74,7 @@ void BakeFont(AssetSource& font, std::span<const Node> terms) {
     if (baked.Set("file", Node::Scalar(Subset(recipe, letters))).text.empty()) {
       fields.Error("cannot read the font " + recipe.path);
     }
+    baked.Set("thinning", Node::Number(recipe.thinning));
     return baked;
   });
   font.bundle = "text";

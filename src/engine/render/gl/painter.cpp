@@ -23,7 +23,8 @@ void main() {
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 #else
-void main() { oColor = texture(_MainTex, vUv) * vColor; }
+// The bias keeps a sprite from taking a mipmap that is smaller than it is shown.
+void main() { oColor = texture(_MainTex, vUv, -0.45) * vColor; }
 #endif
 )";
 
