@@ -60,7 +60,7 @@ void OpenEye(vec2 p, float side) {
     Fill(Stroke(p, lash + vec2(-0.06, 0.08), lash + vec2(0.04, 0.19)) - 0.028, kInk);
   }
   Fill(eye - kLine, kInk);
-  Fill(eye, kWhite);
+  Fill(eye, _EyeColor.rgb);
   vec2 look = p - vec2(-0.035 * step(0.01, _EyeGap) + side * vMood.z * 0.035, -0.025);
   vec2 iris = radii * _Pupil;
   Fill(max(eye, Oval(look, iris)), kInk);
@@ -102,9 +102,9 @@ void Mouth(vec2 p) {
   float mouth = smile == 0.0 ? Oval(p + vec2(0.0, open * 0.5), vec2(_MouthWidth, open * 0.6))
                              : max(Oval(p - vec2(0.0, smile), vec2(_MouthWidth, open + smile)), lip);
   Fill(mouth - kLine, kInk);
-  Fill(mouth, vec3(0.45, 0.09, 0.14));
+  Fill(mouth, _MouthColor.rgb);
   Fill(max(mouth, Oval(p + vec2(-0.03, open), vec2(_MouthWidth * 0.62, open * 0.5))),
-       vec3(1.0, 0.47, 0.52));
+       _TongueColor.rgb);
   float teeth = -lip - _Teeth.x + (_Teeth.y > 0.0 ? abs(abs(p.x) - _Teeth.y) * 2.0 : 0.0);
   if (_Teeth.x > 0.0) Fill(max(mouth, teeth), kWhite);
 }
