@@ -1,16 +1,19 @@
 #include "game/profile/run_totals.h"
 
+#include "game/run/player_character.h"
+#include "game/run/player_score_tracker.h"
+
 namespace tg {
 
 RunTotals RunTotals::OfCurrentRun() {
   RunTotals run;
-  // PENDING: run.fruit = PlayerCharacter::GetEquippedFruit();
-  // PENDING: run.dead = PlayerCharacter::IsPlayerDead();
-  // PENDING: run.distance = PlayerScoreTracker::GetDistanceTravelled();
-  // PENDING: run.scrap = PlayerScoreTracker::GetScrapCollected();
-  // PENDING: run.mounts = PlayerScoreTracker::GetMountsEntered();
-  // PENDING: run.trickPoints = PlayerScoreTracker::GetTrickPoints();
-  // PENDING: run.airTime = PlayerScoreTracker::GetTotalAirTime();
+  run.fruit = PlayerCharacter::GetEquippedFruit();
+  run.dead = PlayerCharacter::IsPlayerDead();
+  run.distance = PlayerScoreTracker::GetDistanceTravelled();
+  run.scrap = PlayerScoreTracker::GetScrapCollected();
+  run.mounts = PlayerScoreTracker::GetMountsEntered();
+  run.trickPoints = PlayerScoreTracker::GetTrickPoints();
+  run.airTime = PlayerScoreTracker::GetTotalAirTime();
   return run;
 }
 

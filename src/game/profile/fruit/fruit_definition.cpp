@@ -4,6 +4,8 @@
 #include "engine/scene/template.h"
 #include "engine/text/localization.h"
 #include "engine/text/sprite.h"
+#include "game/run/character_health.h"
+#include "game/run/characters/character.h"
 
 namespace tg {
 
@@ -16,8 +18,8 @@ void FruitDefinition::Describe(Fields& fields) {
   FIELD(previewCharacterTemplate);
   FIELD(compostValueMultiplier);
   // PENDING: FIELD(sprite);
-  // PENDING: FIELD(characterHealthConfig);
-  // PENDING: FIELD(characterDefinition);
+  FIELD(characterHealthConfig);
+  FIELD(characterDefinition);
 }
 
 float FruitDefinition::GetValueMultiplier() const {
