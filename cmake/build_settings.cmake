@@ -15,6 +15,7 @@ build_setting(TG_IOS_STORE_ID 0000000000 "Numeric store id")
 build_setting(TG_PRIVACY_POLICY_URL https://example.com/tumblegrove/privacy "Privacy policy")
 build_setting(TG_STORE_PAGE_URL https://example.com/tumblegrove/store "The game's store page")
 build_setting(TG_HELP_PAGE_URL https://example.com/tumblegrove/help "Game-services help page")
+build_setting(TG_MORE_GAMES_URL https://example.com/games "The publisher's other games")
 
 option(TG_DEVELOPMENT_BUILD "Turn on the services' own debugging" OFF)
 set_property(SOURCE ${settings_source} APPEND PROPERTY COMPILE_DEFINITIONS

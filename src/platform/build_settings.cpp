@@ -10,6 +10,7 @@ const char* const BuildSettings::iosStoreId = TG_IOS_STORE_ID;
 const char* const BuildSettings::privacyPolicyUrl = TG_PRIVACY_POLICY_URL;
 const char* const BuildSettings::storePageUrl = TG_STORE_PAGE_URL;
 const char* const BuildSettings::helpPageUrl = TG_HELP_PAGE_URL;
+const char* const BuildSettings::moreGamesUrl = TG_MORE_GAMES_URL;
 const bool BuildSettings::isDevelopmentBuild = TG_DEVELOPMENT_BUILD;
 
 }  // namespace tg

@@ -13,6 +13,7 @@ struct BuildSettings {
   static const char* const privacyPolicyUrl;
   static const char* const storePageUrl;
   static const char* const helpPageUrl;
+  static const char* const moreGamesUrl;
   static const bool isDevelopmentBuild;
 };
 

@@ -3,6 +3,8 @@
 #include "engine/input/input.h"
 #include "engine/scene/app.h"
 #include "game/core/timescale_manager.h"
+#include "game/ui/menus/two_step_system.h"
+#include "game/ui/menus/ui_handler.h"
 
 namespace tg {
 
@@ -17,15 +19,17 @@ std::string AndroidBackButtonHandler::DebugInvocationList() {
 void AndroidBackButtonHandler::OnFrame() {
   if (!Input::WasReleased(Key::Back)) return;
   if (OnPressed.HasListeners()) return OnPressed.Raise();
-  // PENDING: if (!UIHandler::IsOnlyOpenMenu_MainMenu()) return UIHandler::BackArrowClicked();
+  if (!UIHandler::IsOnlyOpenMenu_MainMenu()) return UIHandler::BackArrowClicked();
   if (!twoStep) AskToExit();
 }
 
 void AndroidBackButtonHandler::AskToExit() {
   wasPaused = TimescaleManager::IsPaused();
   if (!wasPaused) TimescaleManager::Pause();
-  // PENDING: twoStep = TwoStepSystemHandler basic prompt "Verifications/ExitApp": confirm
-  // App::Quit, cancel [this] { if (!wasPaused) TimescaleManager::UnPause(); }
+  twoStep =
+      TwoStepSystemHandler::OpenTwoStepPrompt_Basic("Verifications/ExitApp", {}, App::Quit, [this] {
+        if (!wasPaused) TimescaleManager::UnPause();
+      });
 }
 
 }  // namespace tg

@@ -7,6 +7,7 @@
 #include "game/run/feedback/juice_effects.h"
 #include "game/run/player_character.h"
 #include "game/run/rolling_movement.h"
+#include "game/ui/effects/standard_canvases.h"
 
 namespace tg {
 
@@ -69,7 +70,7 @@ void CharacterHealth::DamagingHit(Vector3 impactVelocity) {
 }
 
 void CharacterHealth::DoDamage(float damage) {
-  // PENDING: ScreenEffector::HitFlash();
+  ScreenEffector::HitFlash();
   currentHealth -= damage;
   OnPlayerDamaged.Raise(damage);
   DeathCheck();

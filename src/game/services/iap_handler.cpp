@@ -2,11 +2,14 @@
 
 #include <set>
 
+#include "engine/base/device.h"
+#include "engine/ui/canvas.h"
 #include "game/profile/dog_bonus_profile.h"
 #include "game/profile/player_profile_handler.h"
 #include "game/services/analytics_handler.h"
 #include "game/services/limited_time_offer_profile.h"
 #include "game/services/service_waits.h"
+#include "game/ui/effects/currency_particles.h"
 #include "platform/platform.h"
 #include "platform/service_runtime.h"
 
@@ -72,10 +75,14 @@ void PlayPromotedPurchaseEffect(bool success, const StoreProduct* storeProduct,
                                 PurchaseFailureReason) {
   const Product* product = success && storeProduct ? FindProduct(storeProduct->name) : nullptr;
   if (!product) return;
-  // PENDING: if (product->premium > 0) CurrencyParticleSystemHandler premium burst (variant that
-  // also shows scrap) from the screen's centre, sorting order 4 PENDING: if (product->scrap > 0)
-  // CurrencyParticleSystemHandler scrap burst (variant that also shows premium) from the screen's
-  // centre, sorting order 4
+  const auto burst = [](CurrencyParticleSystem* (*play)(Vector2)) {
+    constexpr int kSortingOrder = 4;
+    if (auto* effect = play(Screen::Size() / 2.f))
+      effect->GetCanvas()->SetSortingOrder(kSortingOrder);
+  };
+  using Particles = CurrencyParticleSystemHandler;
+  if (product->premium > 0) burst(Particles::PlayPremiumParticleWithTopBarWithScrap);
+  if (product->scrap > 0) burst(Particles::PlayScrapParticleWithTopBarWithPremium);
 }
 
 void HandleCompleted(const StoreNotice& notice) {
