@@ -1,6 +1,7 @@
 #include "game/core/scene_handler.h"
 
 #include "engine/scene/scenes.h"
+#include "game/level/level_generator.h"
 #include "game/ui/loading_screen.h"
 
 namespace tg {
@@ -44,7 +45,7 @@ Routine SceneHandler::Load(std::string sceneName) {
     co_await Until([] { return tg::Scenes::Progress() >= tg::Scenes::kReadyProgress; });
     tg::Scenes::AllowActivation();
     co_await Until([] { return !tg::Scenes::IsLoading(); });
-    // PENDING: if (IsGameplayScene()) co_await Until(&LevelGenerator::IsLevelLoaded);
+    if (IsGameplayScene()) co_await Until(&LevelGenerator::IsLevelLoaded);
     tg::Scenes::ReleaseUnusedMemory();
   }
   OnSceneLoadComplete.Raise();

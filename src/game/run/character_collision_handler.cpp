@@ -1,6 +1,7 @@
 #include "game/run/character_collision_handler.h"
 
 #include "engine/physics/collider.h"
+#include "game/run/pickups/hazards.h"
 
 namespace tg {
 
@@ -12,8 +13,8 @@ void CharacterCollisionHandler::OnCollisionEnter(const Collision& collision) {
 
 void CharacterCollisionHandler::OnTriggerEnter(Collider& other) {
   if (!obstacleMask.Contains(other.Object()->GetLayer())) return;
-  // PENDING: if (auto* obstacle = other.GetComponent<Obstacle>()) obstacle->ObstacleHit(Object(),
-  // !resistObstacles);
+  if (auto* obstacle = other.GetComponent<Obstacle>())
+    obstacle->ObstacleHit(Object(), !resistObstacles);
 }
 
 }  // namespace tg

@@ -5,6 +5,7 @@
 #include "game/core/haptics_handler.h"
 #include "game/core/input_handler.h"
 #include "game/core/timescale_manager.h"
+#include "game/level/level_generator.h"
 #include "game/profile/fruit/fruit_stats_profile.h"
 #include "game/profile/fruit/fruit_value_calculator.h"
 #include "game/profile/player_profile_handler.h"
@@ -40,8 +41,9 @@ void CheckAchievements() {
     AchievementHandler::DelayAchievementUnlock(AchievementTypes::RollCow, kRollCowDelay);
   }
   if (PlayerScoreTracker::GetDistanceTravelled() < kDieAtMarketDistance) return;
-  // PENDING: if (LevelGenerator::IsCurrentlyInMarket())
-  // AchievementHandler::UnlockAchievement(AchievementTypes::DieAtMarket);
+  if (LevelGenerator::IsCurrentlyInMarket()) {
+    AchievementHandler::UnlockAchievement(AchievementTypes::DieAtMarket);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/progression/cannon/persistant_distance_profile.h"
 
 #include "game/core/asset_loader.h"
+#include "game/level/biome_definition.h"
 #include "game/progression/cannon/cannon_upgrade_config.h"
 
 namespace tg {
@@ -31,8 +32,29 @@ float PersistantDistanceProfile::GetNextLevelStartingDistance() const {
   return Levels().GetStartingDistance(currentCannonLevel + (IsMaxLevel() ? 0 : 1));
 }
 
-// PENDING: the six biome queries of the header, each one call on
-// AssetLoader::LoadWorldBiomeLineUp()
+const BiomeDefinition* PersistantDistanceProfile::GetCurrentBiome() const {
+  return AssetLoader::LoadWorldBiomeLineUp()->GetStartingBiome(GetCurrentStartingDistance());
+}
+
+const BiomeDefinition* PersistantDistanceProfile::GetUpcomingBiome() const {
+  return AssetLoader::LoadWorldBiomeLineUp()->GetUpcomingBiome(GetCurrentStartingDistance());
+}
+
+float PersistantDistanceProfile::GetDistanceToNextBiome() const {
+  return AssetLoader::LoadWorldBiomeLineUp()->GetDistanceToNextBiome(GetCurrentStartingDistance());
+}
+
+const BiomeDefinition* PersistantDistanceProfile::GetTutorialBiome() const {
+  return AssetLoader::LoadWorldBiomeLineUp()->GetTutorialBiome();
+}
+
+const BiomeDefinition* PersistantDistanceProfile::GetZuzoRozovuBuildUpBiome() const {
+  return AssetLoader::LoadWorldBiomeLineUp()->GetZuzoRozovuBuildUpBiome();
+}
+
+const BiomeDefinition* PersistantDistanceProfile::GetZuzoRozovuTruckBiome() const {
+  return AssetLoader::LoadWorldBiomeLineUp()->GetZuzoRozovuTruckBiome();
+}
 
 SaveChunk PersistantDistanceProfile::GetSavableChunk() const {
   SaveChunk chunk;

@@ -1,0 +1,52 @@
+// A shortcut to any place on the mountain.
+#include "playtest/track_commands.h"
+
+#include "game/level/level_generator.h"
+#include "game/level/track/track_ground.h"
+#include "game/run/characters/character.h"
+#include "game/run/follow_player_camera.h"
+#include "game/run/mounts/mount_base.h"
+#include "game/run/player_character.h"
+#include "game/run/rolling_movement.h"
+#include "playtest/playtest.h"
+
+namespace tg {
+namespace {
+
+constexpr int kMostPieces = 200;
+constexpr float kCruisingSpeed = 26;
+constexpr float kBodyHeight = 0.6f;
+constexpr float kBodySpacing = 1.1f;
+
+const PlaytestCommand kWarp("warp", [](Arguments& arguments, Json&) {
+  const Vector2 spot = arguments.Point();
+  PlaceFruit(RollOnTo(arguments.Rest()), spot, kCruisingSpeed);
+});
+
+}  // namespace
+
+LevelChunkBase& RollOnTo(const std::string& chunkName) {
+  for (int piece = 0; piece < kMostPieces; ++piece) {
+    if (!LevelGenerator::IsLevelLoaded() || PlayerCharacter::IsPlayerDead()) break;
+    LevelChunkBase& next = *LevelGenerator::instance->GetPath()[2].GetChunk();
+    PlaceFruit(next, {0, 2}, 0);
+    Playtest::Wait(3 * Playtest::kFrameSeconds);
+    if (next.Name().find(chunkName) != std::string::npos) return next;
+  }
+  throw CommandError("the run does not come to a chunk named '" + chunkName + "'");
+}
+
+void PlaceFruit(const LevelChunkBase& chunk, Vector2 spot, float speed) {
+  const TrackShape& shape = chunk.Object()->GetComponentInChildren<TrackGround>()->Shape();
+  const Vector3 heading = shape.Place({spot.x, 0, spot.y + 1}) - shape.Place({spot.x, 0, spot.y});
+  for (RollingMovement* body : PlayerCharacter::GetCharacter()->GetBodies()) {
+    if (MountBase* mount = body->GetMount()) mount->DetachSelf(true);
+    body->Object()->SetPosition(
+        chunk.Object()->TransformPoint(shape.Place({spot.x, kBodyHeight, spot.y})));
+    body->HardSetVelocity(Normalized(heading) * speed);
+    FollowPlayerCamera::HardSetCameraPosition(body->GetPosition());
+    spot.y += kBodySpacing;
+  }
+}
+
+}  // namespace tg
