@@ -67,6 +67,8 @@ void FruitPreviewCharacter::SetPreviewLocation(SceneObject* location) {
   previewLocation = location;
 }
 
+void FruitPreviewCharacter::SetPreviewCamera(const Camera* camera) { previewCamera = camera; }
+
 void FruitPreviewCharacter::Interact() {
   if (auto* animation = Object()->GetComponentInChildren<PreviewAnimation>()) {
     animation->TriggerInteract();

@@ -33,7 +33,7 @@ class FruitPreviewCharacter : public Component {
   static constexpr float DISTANCE_FROM_PREVIEW_LOCATION = 3;
 
   void SetPreviewLocation(SceneObject* location);
-  void SetPreviewCamera(const Camera* camera) { previewCamera = camera; }
+  void SetPreviewCamera(const Camera* camera);
   void Interact();
 
   void OnCreated() override;
