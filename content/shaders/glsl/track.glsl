@@ -48,7 +48,7 @@ void main() {
   float scallop = Zigzag(vSpot.y / 4.0 + step(0.0, vSpot.x) * 0.4);
   float edge = across - vTrailWetFog.x - _Scallop * (1.0 - scallop * scallop);
   float dash = Inside(across - 0.16, sharp.x) * Inside(Zigzag(vSpot.y / 8.0) - 0.5, sharp.y * 4.0);
-  float rut = Inside(abs(across - 1.05) - 0.55 * Zigzag(vSpot.y / 16.0 + step(0.0, vSpot.x) * 0.3) + 0.16, sharp.x);
+  float rut = Inside(abs(across - 0.7) - 0.4 * Zigzag(vSpot.y / 16.0 + step(0.0, vSpot.x) * 0.3) + 0.16, sharp.x);
   vec3 trail = mix(mix(_Trail.rgb, _Rut.rgb, rut * _Rut.a), _Dash.rgb, dash * _Dash.a);
   trail = mix(_TrailEdge.rgb, trail, Inside(edge + 0.3, sharp.x));
   color = mix(color, trail, Inside(edge, sharp.x));

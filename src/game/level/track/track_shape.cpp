@@ -8,7 +8,7 @@ namespace {
 constexpr float kFloorHalfWidth = 7.5f;
 constexpr float kShoulderHeight = 1.7f;
 constexpr float kCamber = 0.35f;  // Even a plain floor is dished, so that a fruit finds the middle.
-constexpr float kTrailHalfWidth = 2.3f;
+constexpr float kTrailHalfWidth = 1.6f;
 constexpr float kTrailWander = 1.8f;
 constexpr float kTrailWavelength = 64;
 
@@ -17,9 +17,9 @@ constexpr float kBankPerCurvature = 22;
 constexpr float kSteepestBank = 0.32f;
 constexpr float kEndFade = 24;
 
-constexpr float kHillHeight = 21;
+constexpr float kHillHeight = 30;
 constexpr float kHillFoot = 4;
-constexpr float kHillCrest = 85;
+constexpr float kHillCrest = 62;
 constexpr float kHillRoughness = 0.62f;  // Metres of relief for each metre from the track.
 constexpr float kRoughestAt = 45;
 constexpr float kHillSize = 42;
