@@ -19,7 +19,7 @@ void main() {
   vPoint = aUv * 2.0 - 1.0;
   vIrisAndFog = vec4(aColor.rgb, clamp(FogAt(world), 0.0, 1.0));
   // A little nearer than it lies, or the skin would show through between its vertices.
-  world += normalize(uCameraPosition.xyz - world) * length(WorldVector(vec3(0.012, 0, 0)));
+  world += ToEye(world) * length(WorldVector(vec3(0.012, 0, 0)));
   gl_Position = uViewProjection * vec4(world, 1.0);
 }
 #else

@@ -13,7 +13,7 @@ void main() {
   vec3 albedo = mix(aColor.rgb, cover.rgb, cover.a) * _Color.rgb;
   Light(albedo, world, vNormal, max(aExtra.x, 1.0 - _ShadowOpacity));
   vShade += albedo * vec3(0.1, 0.07, 0.04) * _IndirectLightInfluence * (1.0 - abs(vNormal.y));
-  vToEye = normalize(uCameraPosition.xyz - world);
+  vToEye = ToEye(world);
   gl_Position = uViewProjection * vec4(world, 1.0);
 }
 #else

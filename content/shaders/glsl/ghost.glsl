@@ -4,7 +4,7 @@ VARYING float vRim;
 #ifdef VERTEX
 void main() {
   vec3 world = WorldPoint(aPosition);
-  vRim = 1.0 - abs(dot(WorldNormal(aNormal), normalize(uCameraPosition.xyz - world)));
+  vRim = 1.0 - abs(dot(WorldNormal(aNormal), ToEye(world)));
   gl_Position = uViewProjection * vec4(world, 1.0);
 }
 #else

@@ -9,7 +9,7 @@ void main() {
   float scale = length(WorldVector(vec3(1, 0, 0)));
   float width = max(_OutlineWidth * scale, min(PixelSizeAt(world) * 1.2, _OutlineWidth * 3.0));
   // Set back, so that it rims shapes and does not break through every crease.
-  world += (outward * aExtra.y + normalize(world - uCameraPosition.xyz)) * width;
+  world += (outward * aExtra.y - ToEye(world)) * width;
   vColor = mix(_OutlineColor.rgb, uFogColor.rgb, clamp(FogAt(world), 0.0, 1.0));
   gl_Position = uViewProjection * vec4(world, 1.0);
 }

@@ -5,7 +5,7 @@ VARYING vec3 vPointAndStrength;
 void main() {
   vec3 world = WorldPoint(aPosition);
   vPointAndStrength = vec3(aUv * 2.0 - 1.0, aColor.a * (1.0 - clamp(FogAt(world), 0.0, 1.0)));
-  world += normalize(uCameraPosition.xyz - world) * min(DepthOf(world) * 0.025, 0.8);
+  world += ToEye(world) * min(DepthOf(world) * 0.025, 0.8);
   gl_Position = uViewProjection * vec4(world, 1.0);
 }
 #else

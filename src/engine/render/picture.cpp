@@ -60,11 +60,14 @@ Pixels Shrink(const Pixels& drawn) {
   Pixels picture = Pixels::Blank(drawn.width / kOversampling, drawn.height / kOversampling);
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
-      Color sum(0);
+      glm::ivec4 bytes(0);
       for (int i = 0; i < kOversampling * kOversampling; ++i) {
-        sum +=
-            drawn.At(x * kOversampling + i % kOversampling, y * kOversampling + i / kOversampling);
+        const int row = y * kOversampling + i / kOversampling;
+        const uint8_t* at =
+            &drawn.bytes[(row * drawn.width + x * kOversampling + i % kOversampling) * 4];
+        bytes += glm::ivec4(at[0], at[1], at[2], at[3]);
       }
+      const Color sum = Color(bytes) / 255.0f;
       const float coverage = sum.a / (kOversampling * kOversampling);
       picture.Set(x, y, sum.a > 0 ? WithAlpha(sum / sum.a, coverage) : kClearInk);
     }

@@ -19,6 +19,10 @@ layout(std140) uniform View {
 float DepthOf(vec3 world) { return (uView * vec4(world, 1.0)).z; }
 float FogAt(vec3 world) { return (DepthOf(world) - uFogAndPixel.x) * uFogAndPixel.y; }
 float PixelSizeAt(vec3 world) { return DepthOf(world) * uFogAndPixel.z + uFogAndPixel.w; }
+vec3 ToEye(vec3 world) {
+  bool orthographic = uFogAndPixel.w > 0.0;
+  return normalize(orthographic ? vec3(0, 0, -1) * mat3(uView) : uCameraPosition.xyz - world);
+}
 )";
 
 constexpr const char* kVertexPrelude = R"(

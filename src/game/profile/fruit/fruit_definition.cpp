@@ -17,7 +17,7 @@ void FruitDefinition::Describe(Fields& fields) {
   REQUIRED_FIELD(fruitRarity);
   FIELD(previewCharacterTemplate);
   FIELD(compostValueMultiplier);
-  // PENDING: FIELD(sprite);
+  FIELD(sprite);
   FIELD(characterHealthConfig);
   FIELD(characterDefinition);
 }

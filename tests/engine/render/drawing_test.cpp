@@ -1,0 +1,263 @@
+#include "engine/base/device.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/picture.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
+#include "support/engine_test.h"
+
+namespace tg {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+MATCHER_P(Shows, color, "") {
+  *result_listener << fmt::format("({:.2f}, {:.2f}, {:.2f}, {:.2f})", arg.r, arg.g, arg.b, arg.a);
+  return glm::distance(arg, Color(color)) < 0.03f;
+}
+
+// A screen of 200 x 200 on which a metre is 20 pixels, with the origin in the middle.
+class DrawingTest : public EngineTest {
+ protected:
+  DrawingTest() {
+    Playtest::EnsureWindow();
+    Device().screenSize = {200, 200};
+    camera = Spawn("{position: [0, 0, -10], Camera: {orthographic: true, clear: Color}}")
+                 ->GetComponent<Camera>();
+  }
+
+  static MeshRenderer* Box(const std::string& color, const std::string& more = "scale: 1") {
+    const std::string mesh = "{box: 2, material: Unlit, color: '" + color + "'}";
+    return Spawn("{MeshRenderer: {mesh: " + mesh + "}, " + more + "}")
+        ->GetComponent<MeshRenderer>();
+  }
+
+  static Color At(int x, int y) {
+    Renderer::DrawFrame();
+    return Renderer::ReadPixels(x, y, 1, 1).At(0, 0);
+  }
+
+  // The box round the pixels that pass the test.
+  static Bounds Extent(const std::function<bool(Color)>& counts) {
+    Renderer::DrawFrame();
+    const Pixels screen = Renderer::ReadScreen();
+    Bounds extent;
+    for (int i = 0; i < screen.width * screen.height; ++i) {
+      const glm::ivec2 at(i % screen.width, i / screen.width);
+      if (counts(screen.At(at.x, at.y))) extent.Include({at, 0});
+    }
+    return extent;
+  }
+
+  Camera* camera;
+};
+
+class Quad : public DrawSource {
+ public:
+  Quad(const Camera* camera, Color color, Batch batch) : camera(camera), batch(batch) {
+    for (Vector2 corner : {Vector2(-1, -1), Vector2(-1, 1), Vector2(1, 1), Vector2(1, -1)}) {
+      corners.push_back({Vector3(corner * 500.0f, batch.sortPoint.z), {}, color});
+    }
+    this->batch.vertices = corners;
+    SetDrawing(true);
+  }
+  void Draw(DrawList& list) override {
+    if (list.GetCamera() == camera) list.Add(batch);
+  }
+
+ private:
+  const Camera* camera;
+  Batch batch;
+  std::vector<BatchVertex> corners;
+};
+
+TEST_F(DrawingTest, EveryShaderCompilesAndAFaultyOneIsNamed) {
+  Renderer::CompileShaders();
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  AddContent("Shader: {Faulty: {passes: [{source: nonsense}]}}");
+  Renderer::CompileShaders();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Faulty")));
+}
+
+TEST_F(DrawingTest, AThingIsDrawnWhereTheCameraSaysItIs) {
+  camera->orthographic = false;
+  camera->Object()->SetRotation(Euler(10, -8, 20));
+  const Vector3 place(1.5f, 1, 3);
+  Box("#FF0000", "scale: 0.3")->Object()->SetPosition(place);
+  const Vector3 point = camera->WorldToScreenPoint(place);
+
+  EXPECT_LT(
+      glm::distance(Vector2(Extent([](Color c) { return c.r > 0.5f; }).Center()), Vector2(point)),
+      1.5f);
+  const Ray ray = camera->ScreenPointToRay(point);
+  EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, place)), place), 0.01f);
+}
+
+TEST_F(DrawingTest, ARectangleIsReadBackBeforeTheOverlayCoversIt) {
+  Box("#FF0000", "position: [3, 3, 0]");
+  const Quad overlay(nullptr, kBlue, {});
+  Pixels captured;
+  camera->OnRendered.Add(camera, [&] { captured = Renderer::ReadPixels(130, 150, 21, 40); });
+
+  EXPECT_THAT(At(160, 160), Shows(kBlue));
+  ASSERT_EQ(captured.bytes.size(), 21u * 40 * 3);
+  EXPECT_THAT(captured.At(20, 0), Shows(kRed));
+  EXPECT_THAT(captured.At(0, 0), Shows(kBlack));
+  EXPECT_THAT(captured.At(20, 39), Shows(kBlack));
+}
+
+TEST_F(DrawingTest, TheSkyBlendsFromItsFirstSetToItsSecondInEveryDirection) {
+  AddContent("Texture: {Red: {color: '#FF0000'}, Blue: {color: '#0000FF'}}");
+  camera->orthographic = false;
+  camera->clear = Camera::Clear::Sky;
+  const std::map<std::string, Vector3> turns{{"Front", {0, 0, 0}},  {"Back", {0, 180, 0}},
+                                             {"Left", {0, -90, 0}}, {"Right", {0, 90, 0}},
+                                             {"Up", {-90, 0, 0}},   {"Down", {90, 0, 0}}};
+  for (const auto& [face, turn] : turns) {
+    const auto sky = std::make_shared<Material>(Assets::Find<Shader>("Custom/Skybox Blend"));
+    sky->SetTexture("_" + face + "Tex", Assets::Find<Texture>("Red"));
+    sky->SetTexture("_" + face + "Tex2", Assets::Find<Texture>("Blue"));
+    RenderSettings::Current().skybox = sky;
+    camera->Object()->SetRotation(Euler(turn));
+    for (float blend : {0.0f, 0.25f, 1.0f, 1.2f}) {
+      sky->SetFloat("_Blend", blend);
+      EXPECT_THAT(At(100, 100), Shows(Lerp(kRed, kBlue, blend))) << face << " at " << blend;
+    }
+  }
+}
+
+TEST_F(DrawingTest, FogCoversByDistanceButNotInTheStudio) {
+  Box("#FF0000", "position: [0, 0, 21]");
+  Spawn("Lighting: {fogColor: '#0000FF', fogStart: 20, fogEnd: 60}");
+  EXPECT_THAT(At(100, 100), Shows(Lerp(kRed, kBlue, 0.25f)));
+  camera->studioLight = true;
+  EXPECT_THAT(At(100, 100), Shows(kRed));
+}
+
+TEST_F(DrawingTest, EqualMeshesShareADrawUntilOneGetsItsOwnMaterial) {
+  MeshRenderer* left = Box("#FFFFFF", "position: [-3, 0, 0]");
+  Box("#FFFFFF", "position: [3, 0, 0]")->SetMesh(left->GetMesh());
+  MeshRenderer* unseen = Box("#FFFFFF", "position: [30, 0, 0]");
+  Box("#FFFFFF", "layer: UI");
+  EXPECT_EQ(Renderer::DrawFrame().draws, 1);
+  EXPECT_EQ(Renderer::DrawFrame().triangles, 24);
+
+  left->GetMaterial()->SetColor("_Color", kGreen);
+  unseen->Object()->SetPosition({0, 3, 0});
+  EXPECT_THAT(At(40, 100), Shows(kGreen));
+  EXPECT_THAT(At(160, 100), Shows(kWhite));
+  EXPECT_THAT(At(100, 160), Shows(kWhite));
+}
+
+TEST_F(DrawingTest, BatchesGoByOrderThenDistanceAndStayBehindModelsAndInsideTheirClip) {
+  Box("#FFFFFF");
+  const Quad top(camera, kGreen,
+                 {.clip = Vector4(0, 0, 50, 200), .sortingOrder = 1, .sortPoint = {0, 0, 9}});
+  const Quad near(camera, WithAlpha(kRed, 0.5f), {.sortPoint = {0, 0, 3}});
+  const Quad far(camera, kBlue, {.sortPoint = {0, 0, 6}});
+  EXPECT_THAT(At(49, 100), Shows(kGreen));
+  EXPECT_THAT(At(50, 100), Shows(Lerp(kRed, kBlue, 0.5f)));
+  EXPECT_THAT(At(100, 100), Shows(kWhite));
+}
+
+TEST_F(DrawingTest, AShaderReadsGlobalValues) {
+  AddContent(R"(
+Shader:
+  Global:
+    passes:
+      - source: |
+          uniform vec4 _Shared;
+          #ifdef VERTEX
+          void main() { gl_Position = uViewProjection * vec4(WorldPoint(aPosition), 1.0); }
+          #else
+          void main() { oColor = _Shared; }
+          #endif)");
+  Spawn("MeshRenderer: {mesh: {box: 2}, material: {shader: Global}}");
+  Shader::SetGlobalVector("_Shared", kGreen);
+  EXPECT_THAT(At(100, 100), Shows(kGreen));
+}
+
+TEST_F(DrawingTest, AFruitIsOutlinedAndSquashesSpreadsAndFlashes) {
+  camera->orthographicSize = 1;
+  Material* skin =
+      Spawn("MeshRenderer: {mesh: {sphere: 0.5, sides: 24, color: '#00FF00', material: Fruit}}")
+          ->GetComponent<MeshRenderer>()
+          ->GetMaterial();
+  const auto body = [] { return Extent([](Color c) { return c.g > 0.3f; }); };
+  skin->SetColor("_OutlineColor", kRed);
+  skin->SetFloat("_OutlineWidth", 0.1f);
+  EXPECT_NEAR(Extent([](Color c) { return c == kRed; }).Size().x, 120, 3);
+  const Bounds round = body();
+
+  skin->SetVector("_HitNormal", {0, 1, 0, 0});
+  skin->SetVector("_HitPoint", {0, -0.5f, 0, 0});
+  skin->SetFloat("_SquishPower", 0.7f);
+  EXPECT_LT(body().Size().y, round.Size().y * 0.75f);
+  EXPECT_GT(body().Size().x, round.Size().x * 1.15f);
+  EXPECT_NEAR(body().min.y, round.min.y, 2) << "it stays on the ground";
+
+  skin->SetFloat("_SquishPower", 0);
+  skin->SetFloat("_FlyInfluence", 1);
+  EXPECT_GT(body().Size().x, body().Size().y * 1.8f);
+  skin->SetShader(Assets::Find<Shader>("Custom/Toon Lit Outline No Squish"));
+  EXPECT_EQ(body().Size(), round.Size());
+
+  skin->SetTexture("_MainTex", Assets::Find<Texture>("White"));
+  skin->SetColor("_Color", kBlue);
+  skin->SetFloat("_ShadowOpacity", 0);
+  skin->SetFloat("_IndirectLightInfluence", 0);
+  EXPECT_THAT(At(110, 80), Shows(kBlue));
+}
+
+TEST_F(DrawingTest, AFaceBlinksNowAndThenAndWincesAtAHit) {
+  camera->orthographicSize = 1;
+  Material* face =
+      Spawn(R"(MeshRenderer: {mesh: {parts: [{box: 1, color: '#000000', material: Unlit},
+                                                         {decal: 0.9, material: Face Happy}]}})")
+          ->GetComponent<MeshRenderer>()
+          ->Materials()[1];
+  const auto eyesAreOpen = [] { return !Extent([](Color c) { return c.g > 0.9f; }).IsEmpty(); };
+  int shut = 0;
+  for (int look = 0; look < 80; ++look) {
+    shut += !eyesAreOpen();
+    Wait(0.05);
+  }
+  EXPECT_THAT(shut, testing::AllOf(testing::Gt(0), testing::Lt(8)));
+
+  ASSERT_TRUE(eyesAreOpen());
+  face->SetFloat("_ShadowOpacity", 0);
+  EXPECT_FALSE(eyesAreOpen());
+}
+
+TEST_F(DrawingTest, APictureIsPaintedInMidFrameWithoutDisturbingIt) {
+  AddContent(R"(
+Template:
+  Pair:
+    children:
+      - {position: [50, 9, 0], MeshRenderer: {mesh: {sphere: 1, color: '#FF0000', material: Unlit}}}
+      - {active: false, MeshRenderer: {mesh: {box: 9}}}
+Picture:
+  Pair: {template: Pair, size: 32})");
+  const Texture* picture = Assets::Find<Texture>("Pair");
+  Box("#00FF00");
+  const Quad user(camera, Color(0), {.texture = picture});
+  EXPECT_THAT(At(100, 100), Shows(kGreen));
+  for (int x : {4, 16, 27}) EXPECT_THAT(picture->GetPixels().At(x, 16), Shows(kRed));
+  EXPECT_EQ(picture->GetPixels().At(1, 1).a, 0);
+}
+
+TEST_F(DrawingTest, ABlobShadowLiesOnTheGroundBelow) {
+  camera->Object()->SetPosition({0, 10, 0});
+  camera->Object()->SetRotation(Euler(90, 0, 0));
+  Box("#FFFFFF", "scale: [5, 1, 5], layer: Ground, BoxCollider: {size: 2}");
+  Spawn("{position: [2, 3, 0], BlobShadow: {radius: 1}}");
+  RunFrames(2);
+  EXPECT_LT(At(140, 100).r, 0.85f);
+  EXPECT_THAT(At(100, 100), Shows(kWhite));
+}
+
+}  // namespace
+}  // namespace tg
