@@ -1,3 +1,4 @@
+#include "engine/ui/widgets.h"
 #include "engine/base/device.h"
 #include "engine/effects/particle_system.h"
 #include "engine/text/text.h"
@@ -9,6 +10,7 @@
 #include "game/ui/effects/juice_sweep_bar.h"
 #include "game/ui/effects/sparkles.h"
 #include "game/ui/effects/standard_canvases.h"
+#include "game/ui/widgets/easing.h"
 #include "game/ui/widgets/top_bar.h"
 #include "support/engine_test.h"
 
@@ -122,6 +124,37 @@ TEST_F(MenuWidgetsTest, OnlyALongSwipeCountsAndThePanelEasesBack) {
   RunFrames(2);
   EXPECT_FALSE(panel->Find("Left"));
   EXPECT_TRUE(panel->Find("Right"));
+}
+
+TEST_F(MenuWidgetsTest, ACardSlidesByWholeScreensAndACountUpEndsOnItsAmount) {
+  SceneObject* page = Spawn(R"({Canvas: {}, children: [
+    {use: Label, text: waiting, at: [1080, 0], SlidingCard: {}}]})");
+  auto* card = page->GetComponentInChildren<SlidingCard>();
+  Text* label = card->GetComponent<Text>();
+  card->StartRoutine(CountUp({.label = label,
+                              .from = 200,
+                              .to = 1000,
+                              .format = [](double amount) { return fmt::format("{}", amount); },
+                              .delay = 0.5f}));
+  card->MoveLeft(2);
+  Wait(0.25);
+  card->MoveRight(1);
+  EXPECT_EQ(label->GetText(), "waiting");
+  Wait(0.75);
+  EXPECT_NEAR(std::stod(label->GetText()), 600, 20);
+  Wait(1);
+  EXPECT_EQ(label->GetText(), "1000");
+  EXPECT_EQ(label->GetRectTransform()->AnchoredPosition(), Vector2(0));
+}
+
+TEST_F(MenuWidgetsTest, APricedButtonWorksFromExactlyItsPrice) {
+  auto* button = Spawn("use: PriceButton")->GetComponent<Button>();
+  for (const auto& [price, affordable] : {std::pair{51, false}, {50, true}}) {
+    ShowPrice(button, nullptr, nullptr, Currency::Premium, price);
+    EXPECT_EQ(button->IsInteractable(), affordable);
+    EXPECT_EQ(FormatPrice(Currency::Premium, price) == FormatAmount(Currency::Premium, price),
+              affordable);
+  }
 }
 
 TEST_F(MenuWidgetsTest, TheSafeZoneKeepsClearOfBothInsets) {

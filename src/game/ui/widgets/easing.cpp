@@ -15,6 +15,7 @@ Routine OverRealTime(float seconds, std::function<void(float)> show) {
 
 Routine CountUp(CountUpPlan plan) {
   if (plan.delay > 0) co_await RealSeconds(plan.delay);
+  if (!plan.label) co_return;
   const Color baseColor = plan.label->GetColor();
   co_await OverRealTime(plan.seconds, [&](float fraction) {
     if (!plan.label) return;
