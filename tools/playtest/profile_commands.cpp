@@ -1,6 +1,8 @@
 // The commands and the part of the report that concern the player's belongings.
 #include "game/profile/fruit/fruit_definition.h"
 #include "game/profile/player_profile_handler.h"
+#include "game/run/characters/multi_characters.h"
+#include "game/run/characters/single_body_characters.h"
 #include "playtest/playtest.h"
 
 namespace tg {
@@ -10,6 +12,13 @@ int WholeAmount(double amount) {
   if (std::abs(amount) > std::numeric_limits<int>::max())
     throw CommandError("the amount is too large");
   return static_cast<int>(amount);
+}
+
+const char* CharacterKind(const CharacterDefinition* definition) {
+  if (dynamic_cast<const TwoInOneRollingCharacterDefinition*>(definition)) return "two-in-one";
+  if (dynamic_cast<const MultiRollingCharacterDefinition*>(definition)) return "multi";
+  if (dynamic_cast<const MultiInOneRollingCharacterDefinition*>(definition)) return "multi-in-one";
+  return "standard";
 }
 
 const PlaytestCommand kGive("give", [](Arguments& in, Json&) {
@@ -29,8 +38,8 @@ const PlaytestCommand kFruits("fruits", [](Arguments&, Json& answer) {
   for (const FruitDefinition* kind : Assets::FindAll<FruitDefinition>()) {
     answer["fruits"].push_back({{"name", kind->Name()},
                                 {"type", EnumName(kind->GetFruitType())},
-                                {"rarity", EnumName(kind->GetFruitRarity())}});
-    // PENDING: "character": the kind of kind->GetCharacterDefinition()
+                                {"rarity", EnumName(kind->GetFruitRarity())},
+                                {"character", CharacterKind(kind->GetCharacterDefinition())}});
   }
 });
 
