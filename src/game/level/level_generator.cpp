@@ -1,6 +1,7 @@
 #include "game/level/level_generator.h"
 
 #include "engine/scene/scenes.h"
+#include "game/core/audio/biome_music.h"
 #include "game/core/scene_handler.h"
 #include "game/core/timescale_manager.h"
 #include "game/level/level_chunk_spawner.h"
@@ -133,6 +134,7 @@ void LevelGenerator::MoveWindowOn() {
   if (activePathPieces[kAhead].GetBiome() == currentBiome &&
       activePathPieces[kBehind].GetBiome() != currentBiome) {
     ApplyBiomeRenderSettings(*currentBiome, LIGHTING_BLEND_TRANSITION_TIME);
+    if (auto* music = FindInScene<BiomeMusicPlayer>()) music->PlayMusic();
   }
   activePathPieces[kBehind].SelfDestruct();
   activePathPieces.erase(activePathPieces.begin());

@@ -3,6 +3,7 @@
 #include "engine/effects/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
+#include "game/core/audio/biome_music.h"
 #include "game/core/audio/sound_effect.h"
 #include "game/core/physics_utilities.h"
 #include "game/run/player_character.h"
@@ -96,7 +97,7 @@ void MarketEntryPoint::UndoEntry() {
   }
   PlayerCharacter::UndoEntryPointVisualEffects();
   ShowHealthDisplay(true);
-  // PENDING: if (auto* music = FindInScene<BiomeMusicPlayer>()) music->PlayMusic();
+  if (auto* music = FindInScene<BiomeMusicPlayer>()) music->PlayMusic();
 }
 
 void MarketEntryPoint::Release(const Guest& guest, int place) const {
