@@ -27,6 +27,7 @@ class Canvas : public UiElement, public DrawSource {
   Mode GetMode() const { return Root()->mode; }
   // Null for an overlay. Where none was given, the main camera.
   Camera* GetCamera() const;
+  bool HasOwnCamera() const { return camera; }
   void SetCamera(Camera* newCamera);
   float PlaneDistance() const { return planeDistance; }
   void SetPlaneDistance(float distance);

@@ -1,4 +1,5 @@
 #include "game/core/timescale_manager.h"
+#include "engine/render/shader.h"
 #include "game/core/audio/audio_manager.h"
 
 namespace tg {
@@ -29,7 +30,7 @@ void TimescaleManager::OnCreated() { ClaimInstance() ? Time::SetScale(timeScale)
 
 void TimescaleManager::OnFrame() {
   if (paused) {
-    // PENDING: Shader::SetGlobalFloat("_UnscaledTime", Time::RealNow() - Time::Now());
+    Shader::SetGlobalFloat("_UnscaledTime", Time::RealNow() - Time::Now());
     Time::SetScale(0);
     return;
   }

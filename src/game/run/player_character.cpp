@@ -255,6 +255,11 @@ void PlayerCharacter::KillCharacter() {
   if (Character* character = GetCharacter()) character->KillCharacter();
 }
 
+void PlayerCharacter::GiveUpCharacter() {
+  KillCharacter();
+  if (instance) instance->playerIsDead = true;
+}
+
 void PlayerCharacter::SpawnCharacterAtPosition(Vector3 position) {
   if (!instance) return LogError("No Player Character in Scene");
   instance->CreateCharacter(position);

@@ -55,6 +55,8 @@ class PlayerCharacter : public Component, public Singleton<PlayerCharacter> {
   static Vector3 GetLastSafePosition();
 
   static void KillCharacter();
+  // Kills it and counts it as dead at once, though a flock reports its death a frame later.
+  static void GiveUpCharacter();
   static void SpawnCharacterAtPosition(Vector3 position);
   static void SetSafePosition(Vector3 position);
   // A gate or a truck has taken a body in: health stops draining and the camera stops following.

@@ -1,6 +1,11 @@
 #include "game/ui/loading_screen.h"
 
+#include "engine/effects/animator.h"
+#include "engine/ui/image.h"
 #include "game/core/scene_handler.h"
+#include "game/profile/fruit/fruit.h"
+#include "game/profile/fruit/fruit_definition.h"
+#include "game/run/player_character.h"
 
 namespace tg {
 namespace {
@@ -13,12 +18,18 @@ REGISTER_COMPONENT(LoadingScreenFruitIconSetter);
 REGISTER_COMPONENT(LoadingScreen);
 
 void LoadingScreenFruitIconSetter::Describe(Fields& fields) {
-  // PENDING: lead FIELD(targetImage);
+  FIELD(targetImage);
   FIELD(fallBackImage);
 }
 
 void LoadingScreenFruitIconSetter::SetIcon() {
-  // PENDING: lead
+  if (!targetImage || !fallBackImage)
+    return LogWarning("Icon Setter Called Without Image Targets!");
+  const Fruit* fruit = PlayerCharacter::GetEquippedFruit();
+  const Sprite* sprite = fruit ? fruit->GetDefinition()->GetSprite() : nullptr;
+  targetImage->SetSprite(sprite);
+  targetImage->SetEnabled(sprite != nullptr);
+  fallBackImage->SetActive(sprite == nullptr);
 }
 
 void LoadingScreen::Describe(Fields& fields) { REQUIRED_FIELD(root); }
@@ -44,9 +55,9 @@ void LoadingScreen::Hide() {
 }
 
 Routine LoadingScreen::Leave() {
-  // PENDING: lead root->GetComponent<Animator>()->SetBool("Loaded", true);
+  root->GetComponent<Animator>()->SetBool("Loaded", true);
   co_await RealSeconds(kSecondsToLeave);
-  // PENDING: lead root->GetComponent<Animator>()->SetBool("Loaded", false);
+  root->GetComponent<Animator>()->SetBool("Loaded", false);
   root->SetActive(false);
   loadingScreenReady = true;
 }

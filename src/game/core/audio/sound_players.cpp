@@ -1,5 +1,8 @@
 #include "game/core/audio/sound_players.h"
 
+#include "engine/render/camera.h"
+#include "game/ui/main_menu/mountain.h"
+
 namespace tg {
 
 REGISTER_COMPONENT(SoundEffectPlayer);
@@ -50,7 +53,7 @@ void AmbientSoundObject::Describe(Fields& fields) {
 }
 
 void AmbientSoundObject::OnStart() {
-  // PENDING: mainMenuCam = MainMenuMountainCamera::GetCamera();
+  mainMenuCam = MountainCamera::GetCamera();
   Play();
 }
 

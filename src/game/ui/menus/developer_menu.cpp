@@ -11,19 +11,9 @@
 #include "game/profile/player_profile_handler.h"
 #include "game/services/rating_handler.h"
 #include "game/ui/menus/button_functions.h"
-#include "game/ui/menus/two_step_system.h"
+#include "game/ui/settings/delete_profile.h"
 
 namespace tg {
-namespace {
-
-void DeleteProfileAndOrchard() {
-  PlayerProfileHandler::DeletePlayerProfile();
-  if (!UIHandler::IsThere_OrchardMenu()) return;
-  // PENDING: UIHandler::GetOrchardMenu()->DestroyLayoutItems();
-  // PENDING: UIHandler::GetOrchardMenu()->GivePlayerTestDefaultsIfTheyDontHaveThem();
-}
-
-}  // namespace
 
 void DeveloperMenu::Describe(Fields& fields) {
   FIELD(inputField);
@@ -39,11 +29,7 @@ void DeveloperMenu::Describe(Fields& fields) {
   OPERATION(RateGame);
 }
 
-void DeveloperMenu::DeletePlayerProfile() {
-  TwoStepSystem* prompt = TwoStepSystemHandler::OpenTwoStepPrompt_Basic(
-      "Verifications/DeleteProfile", {}, DeleteProfileAndOrchard);
-  if (prompt) prompt->SortAbove(Object());
-}
+void DeveloperMenu::DeletePlayerProfile() { AskToDeleteProfile(Object()); }
 
 void DeveloperMenu::ShowMoreGames() { ButtonFunctions::DisplayBrindlemoorMoreGames(); }
 

@@ -7,6 +7,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widgets.h"
+#include "game/ui/main_menu/mountain.h"
 
 namespace tg {
 namespace {
@@ -65,9 +66,7 @@ void FaceCamera::OnFrame() {
   }
 }
 
-void FaceCamera::TakeMountainCamera() {
-  // PENDING: cam = MountainCamera::GetCamera();
-}
+void FaceCamera::TakeMountainCamera() { cam = MountainCamera::GetCamera(); }
 
 void UI_MatchRect::Describe(Fields& fields) { FIELD(target); }
 
