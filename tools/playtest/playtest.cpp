@@ -110,8 +110,11 @@ bool Playtest::Start(const PlaytestOptions& options) {
     if (level == LogLevel::Error) problems.push_back(message);
   });
   drawsEveryFrame = options.window;
-  return Engine::Start(options.engine) &&
-         (!options.window || Window::Open("Playtest", options.size, Window::Kind::Visible));
+  const bool started =
+      Engine::Start(options.engine) &&
+      (!options.window || Window::Open("Playtest", options.size, Window::Kind::Visible));
+  if (started && options.window) Renderer::CompileShaders();
+  return started;
 }
 
 void Playtest::Stop() {
