@@ -42,12 +42,16 @@ void Text::OnCreated() {
 }
 
 void Text::SetText(std::string_view markup) {
+  isFromOutside = false;
   if (text == markup) return;
   text = markup;
   Reshape();
 }
 
-void Text::SetPlainText(std::string_view plain) { SetText(EscapeRichText(plain)); }
+void Text::SetPlainText(std::string_view plain) {
+  SetText(EscapeRichText(plain));
+  isFromOutside = true;
+}
 
 void Text::Reshape() {
   shaped.reset();
@@ -87,6 +91,7 @@ const ShapedText& Text::Shaped() {
   ++rebuildCount;
   const std::string& code = language.empty() ? Localization::CurrentLanguageCode() : language;
   shaped = ShapeText(text, Font::FacesFor(code), code);
+  if (isFromOutside) return *shaped;
   for (const char32_t letter : shaped->missingLetters) {
     LogError("Missing glyph U+{:04X} in '{}'", static_cast<uint32_t>(letter), text);
   }
@@ -123,7 +128,7 @@ std::string Text::VisibleText() {
 // Only for text that is being looked at: until then its rectangle may not be settled.
 void Text::ReportOverflow() {
   const TextLayout& lines = GetLayout();
-  const bool overflows = !lines.Fits(*layoutBox);
+  const bool overflows = !lines.Fits(*layoutBox) && !isFromOutside;
   if (overflows && !reportedOverflow) {
     LogError("Text overflows its {:.0f}x{:.0f} box at {}: '{}'", layoutBox->width,
              layoutBox->height, Object()->Path(), StripRichText(text));

@@ -13,7 +13,8 @@ class Text : public Graphic {
   const std::string& GetText() const { return text; }
   // The same text again costs nothing.
   void SetText(std::string_view markup);
-  // For text from outside, such as a name: nothing in it is read as a tag.
+  // For text from outside, such as a name: nothing in it is read as a tag, and it is no error if it
+  // overflows or has letters that are missing.
   void SetPlainText(std::string_view plain);
 
   float FontSize() const { return fontSize; }
@@ -66,6 +67,7 @@ class Text : public Graphic {
   std::optional<ShapedText> shaped;
   std::optional<TextBox> layoutBox;
   TextLayout layout;
+  bool isFromOutside = false;
   bool reportedOverflow = false;
 };
 

@@ -9,6 +9,21 @@
 #include <utility>
 
 namespace tg {
+namespace {
+
+// Ligatures would hide the dot of a Turkish "fi", and kerning tucks a decimal point under its
+// digit.
+std::vector<hb_feature_t> FeaturesFor(std::u16string_view text) {
+  std::vector<hb_feature_t> features{
+      {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END}};
+  for (unsigned i = 0; i < text.size(); ++i) {
+    if (text[i] >= u'0' && text[i] <= u'9')
+      features.push_back({HB_TAG('k', 'e', 'r', 'n'), 0, i, i + 1});
+  }
+  return features;
+}
+
+}  // namespace
 
 struct Typeface::Libraries {
   explicit Libraries(std::string_view file) {
@@ -60,10 +75,8 @@ std::vector<Typeface::Glyph> Typeface::Shape(std::u16string_view text) const {
   // Left to itself the shaper would pick letter forms by the process's locale.
   hb_buffer_set_language(buffer, hb_language_from_string("und", -1));
   hb_buffer_guess_segment_properties(buffer);
-  // Ligatures would hide the dot that tells Turkish "fi" from "fı".
-  const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START,
-                                 HB_FEATURE_GLOBAL_END};
-  hb_shape(libraries->font, buffer, &noLigatures, 1);
+  const std::vector<hb_feature_t> features = FeaturesFor(text);
+  hb_shape(libraries->font, buffer, features.data(), features.size());
 
   unsigned count = 0;
   const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);

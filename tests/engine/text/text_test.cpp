@@ -63,7 +63,7 @@ TEST_F(TextTest, ShrinksToFitAndReportsWhatCannot) {
   text.VisibleText();
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("overflows")));
 
-  text.SetPlainText("\U0001F600 \xFF");
+  text.SetText("\U0001F600 \xFF");
   text.VisibleText();
   EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("U+1F600")));
 }
