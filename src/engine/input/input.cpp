@@ -37,6 +37,13 @@ bool Apply(const Touch& report) {
   return true;
 }
 
+void InterceptBack() {
+  const bool wasReleased = Input::WasReleased(Key::Back);
+  keys.pressed &= ~Bit(Key::Back);
+  keys.released &= ~Bit(Key::Back);
+  if (wasReleased) Input::OnBackIntercepted.Raise();
+}
+
 }  // namespace
 
 std::span<const Touch> Input::Touches() { return touches; }
@@ -65,6 +72,7 @@ void Input::Type(const std::string& text) { nextKeys.typed += text; }
 
 void Input::BeginFrame() {
   keys = std::exchange(nextKeys, {});
+  if (OnBackIntercepted.HasListeners()) InterceptBack();
   std::erase_if(touches, [](const Touch& touch) { return touch.IsOver(); });
   for (Touch& touch : touches) touch = {touch.fingerId, TouchPhase::Stationary, touch.position};
   while (!reports.empty() && Apply(reports.front())) reports.pop_front();

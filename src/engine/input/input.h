@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "engine/base/event.h"
 #include "engine/base/math.h"
 
 namespace tg {
@@ -24,6 +25,9 @@ enum class Key { Back, Left, Right, Enter, Backspace };
 
 class Input {
  public:
+  // For system dialogues: while this has listeners, they alone hear the back key, on its release.
+  static inline Event<> OnBackIntercepted;
+
   // In the order in which they began. A touch is listed for one last frame as it ends.
   static std::span<const Touch> Touches();
   static bool WasPressed(Key key);

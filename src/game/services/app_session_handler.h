@@ -8,8 +8,13 @@ namespace tg {
 // Must exist once, for the whole process.
 class AppSessionHandler : public Component {
  public:
-  static inline Event<> OnSessionBegin;
-  static inline Event<> OnSessionEnd;
+  // A listener is (this, &Class::Operation) or a static function.
+  static void OnSessionBegin_AddListener(auto... listener) { OnSessionBegin.Add(listener...); }
+  static void OnSessionBegin_RemoveListener(auto... listener) {
+    OnSessionBegin.Remove(listener...);
+  }
+  static void OnSessionEnd_AddListener(auto... listener) { OnSessionEnd.Add(listener...); }
+  static void OnSessionEnd_RemoveListener(auto... listener) { OnSessionEnd.Remove(listener...); }
 
   static void IncreaseCompostCount() { ++compostCount; }
   static void ResetCompostCount() { compostCount = 0; }
@@ -26,6 +31,8 @@ class AppSessionHandler : public Component {
   void ReportSessionBegin();
   void ReportSessionEnd();
 
+  static inline Event<> OnSessionBegin;
+  static inline Event<> OnSessionEnd;
   static inline int compostCount = 0;
 
   int maxAwayTimeForASession = 60;  // Seconds.

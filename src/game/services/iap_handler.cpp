@@ -75,14 +75,15 @@ void PlayPromotedPurchaseEffect(bool success, const StoreProduct* storeProduct,
                                 PurchaseFailureReason) {
   const Product* product = success && storeProduct ? FindProduct(storeProduct->name) : nullptr;
   if (!product) return;
-  const auto burst = [](CurrencyParticleSystem* (*play)(Vector2)) {
-    constexpr int kSortingOrder = 4;
-    if (auto* effect = play(Screen::Size() / 2.f))
-      effect->GetCanvas()->SetSortingOrder(kSortingOrder);
+  constexpr int kSortingOrder = 4;
+  const auto play = [](CurrencyParticleSystem* (*create)(Vector2)) {
+    if (auto* burst = create(Screen::Size() / 2.f))
+      burst->GetCanvas()->SetSortingOrder(kSortingOrder);
   };
-  using Particles = CurrencyParticleSystemHandler;
-  if (product->premium > 0) burst(Particles::PlayPremiumParticleWithTopBarWithScrap);
-  if (product->scrap > 0) burst(Particles::PlayScrapParticleWithTopBarWithPremium);
+  if (product->premium > 0)
+    play(CurrencyParticleSystemHandler::PlayPremiumParticleWithTopBarWithScrap);
+  if (product->scrap > 0)
+    play(CurrencyParticleSystemHandler::PlayScrapParticleWithTopBarWithPremium);
 }
 
 void HandleCompleted(const StoreNotice& notice) {

@@ -38,9 +38,11 @@ class LimitedTimeOfferDictionary : public Asset {
 class LimitedTimeOfferProfile {
  public:
   using TimeSpan = std::chrono::duration<double>;  // Seconds.
+  using OfferClaimedAction = Event<>;
+  using OfferAvailableAction = Event<>;
 
-  Event<> OnOfferClaimed;
-  Event<> OnNewOfferAvailable;
+  OfferClaimedAction OnOfferClaimed;
+  OfferAvailableAction OnNewOfferAvailable;
 
   // Starts the offer's days, the first time only.
   void TriggerLimitedTimeOffer(LimitedTimeOfferType type);

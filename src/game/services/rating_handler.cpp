@@ -2,7 +2,9 @@
 
 #include "engine/text/localization.h"
 #include "game/profile/player_profile_handler.h"
+#include "game/services/answer_pop_ups.h"
 #include "game/services/rating_profile.h"
+#include "game/ui/effects/standard_canvases.h"
 #include "platform/platform.h"
 #include "platform/system_dialogs.h"
 
@@ -21,8 +23,8 @@ void RatingHandler::ShowRateGamePopupIfPossible() {
 
 void RatingHandler::CallCustomPopUpIfAvailable() {
   if (!PlayerProfileHandler::GetRatingProfile().CanAskForRating()) return;
-  // PENDING: if (auto* popUp = StandardCanvasLoader::CreateCustomRatingPopUp())
-  // popUp->ListenForPopUpAddressed(CustomPopUpAddressed);
+  auto* popUp = ComponentOf<CustomRatingPopUp>(StandardCanvasLoader::CreateCustomRatingPopUp());
+  if (popUp) popUp->ListenForPopUpAddressed(CustomPopUpAddressed);
 }
 
 void RatingHandler::CustomPopUpAddressed(bool rated) {

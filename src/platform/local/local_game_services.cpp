@@ -145,7 +145,7 @@ class LocalAchievements : public AchievementService {
     if (progress[id] >= std::min(percent, kComplete)) return;
     progress[id] = std::min(percent, kComplete);
     WriteLocalRecord(kAchievementRecord, progress);
-    if (percent >= kComplete) ShowLocalToast("<sprite name=\"rank\"> " + TitleOf(id));
+    if (percent >= kComplete) ShowLocalToast("<sprite name=\"trophy\"> " + TitleOf(id));
   }
 
   void ShowAchievementUI() override {

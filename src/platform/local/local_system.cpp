@@ -68,7 +68,7 @@ class LocalConsent : public ConsentService {
   void ShowDialog(const ConsentDialog& dialog, bool dismissible,
                   std::function<void(std::string)> answer) override {
     LocalDialogContent content{.title = dialog.title,
-                               .icon = "lock",
+                               .icon = "shield",
                                .footnote = Localization::GetTranslation("Local/ConsentNote"),
                                .isDismissible = dismissible};
     for (const auto& part : dialog.parts) {
@@ -133,7 +133,7 @@ class LocalSharing : public SharingService {
         WriteFileAtomically(LocalServicePath(name), std::string(png.begin(), png.end()));
     ShowLocalDialog(
         {.title = Localization::GetTranslation("Local/ShareTitle"),
-         .icon = "share",
+         .icon = "icon_camera",
          .message = Localization::GetTranslation(saved ? "Local/ShareSaved" : "Local/ShareFailed"),
          .buttons = {{"Close", Localization::GetTranslation("Local/Close")}},
          .footnote = saved ? "services/" + name : ""});
