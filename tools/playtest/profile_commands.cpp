@@ -1,5 +1,6 @@
 // The commands and the part of the report that concern the player's belongings.
 #include "game/profile/fruit/fruit_definition.h"
+#include "game/profile/fruit/fruit_stats_profile.h"
 #include "game/profile/player_profile_handler.h"
 #include "game/run/characters/multi_characters.h"
 #include "game/run/characters/single_body_characters.h"
@@ -41,6 +42,14 @@ const PlaytestCommand kFruits("fruits", [](Arguments&, Json& answer) {
                                 {"rarity", EnumName(kind->GetFruitRarity())},
                                 {"character", CharacterKind(kind->GetCharacterDefinition())}});
   }
+});
+
+// discover FRUIT: enters that kind in the collection book.
+const PlaytestCommand kDiscover("discover", [](Arguments& in, Json&) {
+  const FruitDefinition* kind = Assets::Find<FruitDefinition>(in.Rest());
+  if (!kind || !PlayerProfileHandler::IsInitialized())
+    throw CommandError("needs a boot and a fruit kind's name");
+  PlayerProfileHandler::GetPlayerProfile_FruitStats().UpdateFruitDiscovery(kind);
 });
 
 const PlaytestReport kCurrencies([](Json& state) {

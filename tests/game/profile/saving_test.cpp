@@ -227,6 +227,7 @@ TEST_F(CloudSaving, OneWriteRunsAtATimeAndOnlySuccessIsAnnounced) {
   RunFrames(3);
   EXPECT_EQ(cloud->openings, 1);
   EXPECT_NEAR(cloud->info.playedSeconds, 105, 0.1);
+  EXPECT_THAT(std::string(AsText(cloud->info.coverPng)), StartsWith("\x89PNG"));
   EXPECT_THAT(Logged(), Not(announced));
 
   cloud->writeError.clear();

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/base/main_thread.h"
 #include "engine/base/time.h"
+#include "engine/render/texture.h"
 #include "game/core/date_time_utilities.h"
 #include "game/core/game_settings.h"
 #include "game/profile/player_profile.h"
@@ -137,10 +138,16 @@ void OpenSlot(void (*use)(SavedGameHandle), int attemptsLeft = kOpenAttempts) {
                               });
 }
 
+const Bytes& CoverPng() {
+  static const std::string png =
+      Assets::Find<Texture>("System/Save_Cover_Image.png")->GetPixels().ToPng();
+  static const Bytes bytes(png.begin(), png.end());
+  return bytes;
+}
+
 SavedGameInfoUpdate DescribeWrite(const SavedGame& game) {
   const float played = Time::RealNow() - std::exchange(timeOfLastSave, Time::RealNow());
-  // PENDING: cover image "System/Save_Cover_Image.png"
-  return {.coverPng = {},
+  return {.coverPng = CoverPng(),
           .description = "Tumblegrove Save Data",
           .playedSeconds = game.totalPlayedSeconds + played};
 }

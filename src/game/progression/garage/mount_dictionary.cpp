@@ -7,7 +7,7 @@ REGISTER_ASSET(MountDictionary);
 void MountInfo::Describe(Fields& fields) {
   REQUIRED_FIELD(nameLocalizationKey);
   REQUIRED_FIELD(Id);
-  FIELD(mountTemplate);
+  REQUIRED_FIELD(mountTemplate);
   FIELD(cost);
   FIELD(speedRating);
   FIELD(lifeRating);
