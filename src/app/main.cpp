@@ -9,6 +9,7 @@
 #include "engine/host/host.h"
 #include "engine/host/window.h"
 #include "engine/scene/app.h"
+#include "engine/text/sprite.h"
 
 namespace tg {
 namespace {
@@ -41,6 +42,7 @@ int Main(int argc, char** argv) {
   if (!Engine::Start(options) || !AreBundlesWhole()) return EXIT_FAILURE;
   const glm::ivec2 windowSize = size.empty() ? Host::DefaultWindowSize() : *ParseScreenSize(size);
   if (!Window::Open(kTitle, windowSize, Window::Kind::Visible)) return EXIT_FAILURE;
+  Window::SetIcon(Assets::Find<Sprite>("tumblegrove")->CutOut());
   StartGame();
   Host::Run();
   Engine::Stop();

@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/input/input.h"
+#include "engine/render/texture.h"
 #include "engine/scene/app.h"
 
 namespace tg {
@@ -152,6 +153,18 @@ bool Window::Open(const std::string& title, glm::ivec2 size, Kind kind) {
 }
 
 bool Window::IsOpen() { return context != nullptr; }
+
+void Window::SetIcon(const Pixels& icon) {
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, icon.width, icon.height, 32, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  if (!surface) return;
+  for (int row = 0; row < icon.height; ++row) {
+    std::copy_n(&icon.bytes[(icon.height - 1 - row) * icon.width * 4], icon.width * 4,
+                static_cast<uint8_t*>(surface->pixels) + row * surface->pitch);
+  }
+  SDL_SetWindowIcon(window, surface.get());
+}
 
 void Window::Close() {
   if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));

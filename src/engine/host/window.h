@@ -9,6 +9,8 @@
 
 namespace tg {
 
+struct Pixels;
+
 class Window {
  public:
   enum class Kind { Visible, Offscreen };
@@ -16,6 +18,7 @@ class Window {
   // False, with an error logged, if there is no display or no OpenGL ES 3.0.
   static bool Open(const std::string& title, glm::ivec2 size, Kind kind);
   static bool IsOpen();
+  static void SetIcon(const Pixels& icon);
   static void Close();
   // Feeds touches, keys, focus and size changes to the engine.
   static void PollEvents();

@@ -2,6 +2,18 @@
 
 namespace tg {
 
+Pixels Sprite::CutOut() const {
+  const Pixels& whole = texture->GetPixels();
+  const Vector2 wholeSize(whole.width, whole.height);
+  const glm::ivec2 origin = glm::round(uv.min * wholeSize);
+  const glm::ivec2 extent = glm::round(uv.Size() * wholeSize);
+  Pixels cut = Pixels::Blank(extent.x, extent.y);
+  for (int y = 0; y < extent.y; ++y) {
+    for (int x = 0; x < extent.x; ++x) cut.Set(x, y, whole.At(origin.x + x, origin.y + y));
+  }
+  return cut;
+}
+
 void Sprite::Describe(Fields& fields) {
   REQUIRED_FIELD(texture);
   fields.Add("uvMin", uv.min);

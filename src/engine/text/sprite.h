@@ -15,6 +15,9 @@ class Sprite : public Asset {
   const Vector4& Border() const { return border; }
   bool HasBorder() const { return border != Vector4(0); }
 
+  // A copy of its own region of the texture.
+  Pixels CutOut() const;
+
   void Describe(Fields& fields) override;
 
  private:

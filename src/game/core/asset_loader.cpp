@@ -3,6 +3,15 @@
 #include "engine/assets/asset_bundle.h"
 #include "engine/base/strings.h"
 #include "engine/scene/template.h"
+#include "game/level/biome_definition.h"
+#include "game/orchard/fruit_tree_definition.h"
+#include "game/orchard/mountain_definition.h"
+#include "game/profile/fruit/fruit_definition.h"
+#include "game/profile/fruit/zirazavod_data.h"
+#include "game/progression/cannon/cannon_upgrade_config.h"
+#include "game/progression/challenges/challenge_dictionary.h"
+#include "game/progression/garage/mount_dictionary.h"
+#include "game/services/limited_time_offer_profile.h"
 
 namespace tg {
 namespace {
@@ -18,68 +27,62 @@ const AssetBundle* OpenWithDependencies(const std::string& name) {
   return AssetBundle::Open(name);
 }
 
-// PENDING: lead makes this a typed load once all the classes have landed.
 template <class T>
-const T* Load(const AssetBundle* bundle, const std::string& name, const char* type) {
-  static const char* wanted;
-  wanted = type;
-  const AssetFilter filter{&typeid(Asset),
-                           [](const Asset& a) { return TypeName(typeid(a)) == wanted; }};
-  return bundle ? reinterpret_cast<const T*>(Assets::Find(filter, name)) : nullptr;
+const T* Load(const AssetBundle* bundle, const std::string& name) {
+  return bundle ? bundle->Load<T>(name) : nullptr;
 }
-#define LOAD(T, bundle, name) Load<T>(bundle, name, #T)
 
 }  // namespace
 
 std::string AssetLoader::GetAssetBundleManifestName() { return AssetBundle::kManifestBundle; }
 
 const MountainDefinition* AssetLoader::GetMountain(const std::string& name) {
-  return LOAD(MountainDefinition, OpenWithDependencies(kFruitDataBundle), name);
+  return Load<MountainDefinition>(OpenWithDependencies(kFruitDataBundle), name);
 }
 
 const FruitDefinition* AssetLoader::GetFruitDefinition(const std::string& name) {
-  return LOAD(FruitDefinition, OpenWithDependencies(kFruitDataBundle), name);
+  return Load<FruitDefinition>(OpenWithDependencies(kFruitDataBundle), name);
 }
 
 const FruitTreeDefinition* AssetLoader::GetTreeDefinition(const std::string& name) {
-  return LOAD(FruitTreeDefinition, OpenWithDependencies(kFruitDataBundle), name);
+  return Load<FruitTreeDefinition>(OpenWithDependencies(kFruitDataBundle), name);
 }
 
 const TreeStoreTierListDefinition* AssetLoader::GetTreeStoreTeirListDefinition() {
-  return LOAD(TreeStoreTierListDefinition, OpenWithDependencies(kFruitDataBundle),
-              "Base Tree Store Tree List");
+  return Load<TreeStoreTierListDefinition>(OpenWithDependencies(kFruitDataBundle),
+                                           "Base Tree Store Tree List");
 }
 
 const BiomeDefinition* AssetLoader::LoadBiome(const std::string& name) {
-  return LOAD(BiomeDefinition, OpenWithDependencies(ToLowerAscii(name)), name);
+  return Load<BiomeDefinition>(OpenWithDependencies(ToLowerAscii(name)), name);
 }
 
 const Template* AssetLoader::GetUIMenuTemplate(const std::string& name) {
-  return LOAD(Template, OpenWithDependencies("ui_menus"), name);
+  return Load<Template>(OpenWithDependencies("ui_menus"), name);
 }
 
 const ChallengeDictionary* AssetLoader::LoadChallengeDictionary() {
-  return LOAD(ChallengeDictionary, OpenAlone("challenge dictionary"), "Challenge Dictionary");
+  return Load<ChallengeDictionary>(OpenAlone("challenge dictionary"), "Challenge Dictionary");
 }
 
 const WorldBiomeLineUp* AssetLoader::LoadWorldBiomeLineUp() {
-  return LOAD(WorldBiomeLineUp, OpenAlone("world biome line up"), "World Biome Line Up");
+  return Load<WorldBiomeLineUp>(OpenAlone("world biome line up"), "World Biome Line Up");
 }
 
 const CannonUpgradeConfig* AssetLoader::LoadCannonUpgradeConfig() {
-  return LOAD(CannonUpgradeConfig, OpenAlone("cannon upgrade config"), "Cannon Upgrade Config");
+  return Load<CannonUpgradeConfig>(OpenAlone("cannon upgrade config"), "Cannon Upgrade Config");
 }
 
 const LimitedTimeOfferDictionary* AssetLoader::LoadLimitedTimeOfferDictionary() {
-  return LOAD(LimitedTimeOfferDictionary, OpenAlone("limited time offers"), "Limited Time Offers");
+  return Load<LimitedTimeOfferDictionary>(OpenAlone("limited time offers"), "Limited Time Offers");
 }
 
 const MountDictionary* AssetLoader::LoadMountDictionary() {
-  return LOAD(MountDictionary, OpenWithDependencies("mount dictionary"), "Mount Dictionary");
+  return Load<MountDictionary>(OpenWithDependencies("mount dictionary"), "Mount Dictionary");
 }
 
 const ZirazavodData* AssetLoader::LoadZirazavodData() {
-  return LOAD(ZirazavodData, OpenWithDependencies("zirazavod data"), "Zirazavod Data");
+  return Load<ZirazavodData>(OpenWithDependencies("zirazavod data"), "Zirazavod Data");
 }
 
 }  // namespace tg

@@ -1,0 +1,106 @@
+#include "game/core/game_settings.h"
+#include "support/engine_test.h"
+#include "support/game_process.h"
+
+namespace tg {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+Json FindControl(const Json& state, const std::string& name) {
+  for (const Json& control : state["controls"]) {
+    if (control["name"] == name) return control;
+  }
+  return nullptr;
+}
+
+class MainMenuTest : public GameTest {
+ protected:
+  MainMenuTest() {
+    Do("boot");
+    Do("skip-tutorials");
+  }
+  static Json Menus() { return Do("state")["menus"]; }
+};
+
+TEST(StartUpTest, ATapSkipsTheTitleOnEveryStartButTheFirst) {
+  const TemporaryFolder data;
+  for (const char* expected : {"InitializationScene", "MainMenu"}) {
+    GameProcess game(data.Path());
+    for (const char* command : {"wait 2", "tap 0.5 0.5", "wait 1.5"}) game.Do(command);
+    EXPECT_EQ(game.Do("state")["scene"], expected);
+    game.Do("boot");
+    game.Do("skip-tutorials");
+  }
+}
+
+TEST_F(MainMenuTest, ADragTurnsTheMountainAndOnlyATapPressesAButtonOnIt) {
+  const Json before = Do("state");
+  const Json cannon = FindControl(before, "Cannon");
+  const double x = cannon["x"], y = cannon["y"];
+  Do(fmt::format("drag {} {} {} {}", x - 0.06, y, x + 0.06, y));
+  Wait(1);
+  EXPECT_EQ(Menus(), Json{"MainMenu"});
+  EXPECT_NE(Do("state")["controls"], before["controls"]);
+
+  Do(fmt::format("drag {} {} {} {}", x, y, x + 0.03, y));
+  EXPECT_EQ(Menus(), Json{"CannonMenu"});
+  Do("back");
+  EXPECT_EQ(Menus(), Json{"MainMenu"});
+}
+
+TEST_F(MainMenuTest, TheBackKeyAsksBeforeQuittingAndACancelResumes) {
+  Do("back");
+  Wait(0.5);
+  EXPECT_EQ(Do("state")["paused"], true);
+  Do("back");
+  EXPECT_EQ(Do("state")["paused"], false);
+
+  Do("back");
+  Wait(0.5);
+  Do("press Confirm");
+  EXPECT_EQ(Playtest::Execute("state")["error"], "the game has quit");
+}
+
+TEST_F(MainMenuTest, TheCannonIsUpgradedOnlyWithEnoughScrap) {
+  Do("give scrap 99");
+  Do("press Cannon");
+  Wait(0.5);
+  EXPECT_EQ(FindControl(Do("state"), "Upgrade"), nullptr);
+
+  for (const char* command :
+       {"give scrap 1", "wait 0.1", "press Upgrade", "wait 0.5", "press Confirm", "wait 0.5"}) {
+    Do(command);
+  }
+  const Json state = Do("state");
+  EXPECT_EQ(state["scrap"], 0);
+  EXPECT_THAT(state["texts"].get<std::vector<std::string>>(), Contains(HasSubstr("250m")));
+}
+
+using SettingsTest = GameTest;
+
+TEST_F(SettingsTest, EachChangeIsSavedAtOnceAndDeletingTheSaveStartsAfresh) {
+  GameProcess earlier(dataFolder.Path());
+  earlier.Do("boot");
+  earlier.Do("skip-tutorials");
+  for (const char* command :
+       {"give money 70", "press Settings", "wait 0.5", "press Music", "press High"}) {
+    earlier.Do(command);
+  }
+  earlier.Kill();
+
+  Do("boot");
+  EXPECT_FALSE(GameSettings::GetMusicStatus());
+  EXPECT_EQ(GameSettings::GetSwipeSensativityMultiplier(), 4);
+  EXPECT_EQ(Do("state")["money"], 120);
+
+  for (const char* command :
+       {"press Settings", "wait 0.5", "press DeleteSave", "wait 0.5", "press Confirm", "boot"}) {
+    Do(command);
+  }
+  EXPECT_EQ(Do("state")["money"], 50);
+}
+
+}  // namespace
+}  // namespace tg
