@@ -1,0 +1,187 @@
+#include "game/core/timescale_manager.h"
+#include "game/profile/player_profile_handler.h"
+#include "game/progression/dog_house/in_game_rewarder.h"
+#include "game/progression/dog_house/reward_handler.h"
+#include "game/run/player_character.h"
+#include "support/engine_test.h"
+#include "support/game_process.h"
+
+namespace tg {
+namespace {
+
+using RewardType = InGameRewarder::RewardType;
+using testing::Contains;
+using testing::Not;
+
+constexpr double kAdSeconds = 10;
+
+std::vector<std::string> ControlsOf(const Json& state) {
+  std::vector<std::string> names;
+  for (const Json& control : state["controls"]) names.push_back(control["name"]);
+  return names;
+}
+
+class DogJourney : public GameTest {
+ protected:
+  DogJourney() {
+    Do("boot");
+    // PENDING: Do("skip-tutorials");
+    Wait(3);
+  }
+
+  static double Held(const char* currency) { return Do("state")[currency]; }
+  static std::vector<std::string> Controls() { return ControlsOf(Do("state")); }
+
+  static void OpenReward(RewardType type) {
+    Do("dog-reward " + EnumName(type));
+    Press("Dog");
+  }
+  static void Press(const std::string& control) {
+    Do("press " + control);
+    Wait(0.5);
+  }
+  static void WatchAd() {
+    Do("press Double");
+    Wait(kAdSeconds);
+  }
+  // Only the last stretch is played frame by frame, so that the rewarder's own timer must fire.
+  static void PlayFor(double seconds) {
+    constexpr double kLastStretch = 20;
+    Time::Skip(seconds - kLastStretch);
+    InGameRewarder::CheckProgress();
+    Wait(kLastStretch);
+  }
+};
+
+TEST(DogHouseDrawTest, TheWalkFavoursMoneyAndFruit) {
+  std::array<int, 4> endings{};
+  for (int steps = 0; steps <= 10; ++steps) {
+    for (int start = 0; start < 4; ++start) {
+      ++endings[static_cast<int>(InGameRewarder::WalkToRewardType(steps, start))];
+    }
+  }
+  EXPECT_THAT(endings, testing::ElementsAre(24, 5, 3, 12));
+}
+
+TEST_F(DogJourney, ARewardWaitsFromTenToFifteenMinutesOfPlayAndOnlyOnce) {
+  Do("away 50");
+  PlayFor(570);
+  EXPECT_FALSE(InGameRewarder::IsRewardClaimable());
+  EXPECT_TRUE(Playtest::WaitUntil(InGameRewarder::IsRewardClaimable, 30));
+  Wait(1);
+  EXPECT_THAT(Do("state")["texts"], Contains("Woof!"));
+  PlayFor(300);
+  EXPECT_FALSE(InGameRewarder::IsRewardClaimable());
+
+  Press("Dog");
+  PlayFor(610);
+  Wait(11);
+  EXPECT_THAT(Do("state")["texts"], Contains("Look what I found!"));
+  InGameRewarder::RewardClaimed();
+  InGameRewarder::CheckProgress();
+  EXPECT_FALSE(InGameRewarder::IsRewardClaimable());
+}
+
+TEST_F(DogJourney, ARewardTakenAfterItsCycleEndedDoesNotCostTheNextOne) {
+  OpenReward(RewardType::Scrap);
+  PlayFor(300);
+  Press("Take");
+  EXPECT_EQ(Held("scrap"), 50);
+  PlayFor(610);
+  EXPECT_TRUE(InGameRewarder::IsRewardClaimable());
+}
+
+TEST_F(DogJourney, EachCurrencyIsTakenOrDoubledWithAndWithoutTheBonus) {
+  const std::tuple<RewardType, const char*, double> kinds[] = {
+      {RewardType::Money, "money", RewardHandler::GetMoneyReward()},
+      {RewardType::Scrap, "scrap", 50},
+      {RewardType::Premium, "premium", 5}};
+  for (const int bonus : {1, 5}) {
+    if (bonus > 1) Do("golden-dog");
+    for (const auto& [type, currency, amount] : kinds) {
+      for (const int byAd : {1, 2}) {
+        SCOPED_TRACE(fmt::format("{} x{} x{}", currency, bonus, byAd));
+        const double before = Held(currency);
+        OpenReward(type);
+        EXPECT_TRUE(TimescaleManager::IsPaused());
+        byAd > 1 ? WatchAd() : Press("Take");
+        EXPECT_EQ(Held(currency) - before, std::round(amount * bonus * byAd));
+        EXPECT_FALSE(TimescaleManager::IsPaused());
+        EXPECT_FALSE(InGameRewarder::IsRewardClaimable());
+      }
+    }
+  }
+}
+
+TEST_F(DogJourney, AMysteryFruitIsCompostedOrRolledAndTheBonusCountsOnce) {
+  for (const int bonus : {1, 5}) {
+    if (bonus > 1) Do("golden-dog");
+    OpenReward(RewardType::MysteryFruit);
+    const double worth = std::get<Fruit>(InGameRewarder::GetReward()).GetCompostValue() * bonus;
+    const double before = Held("money");
+    Do("back");
+    Wait(0.5);
+    Press("Dog");
+    Press("Compost");
+    Press("Confirm");
+    EXPECT_NEAR(Held("money") - before, worth, 0.5);
+  }
+  OpenReward(RewardType::MysteryFruit);
+  const Fruit found = std::get<Fruit>(InGameRewarder::GetReward());
+  Press("Roll");
+  EXPECT_THAT(Controls(), Not(Contains("Dog")));
+  Wait(6);
+  EXPECT_EQ(Do("state")["scene"], "Endless_Test_Level");
+  EXPECT_EQ(PlayerCharacter::GetEquippedFruit()->GetDefinition(), found.GetDefinition());
+  EXPECT_DOUBLE_EQ(PlayerCharacter::GetEquippedFruit()->GetValue(false), found.GetValue(false) * 5);
+}
+
+TEST_F(DogJourney, TimeAwayPaysByItsFourthRootAndADoubledRewardFreesTheBackKey) {
+  for (const char* tooShort : {"away 59", "away -5000"}) {
+    Do(tooShort);
+    EXPECT_THAT(Controls(), Not(Contains("Thanks")));
+  }
+  PlayerProfileHandler::UpdatePlayerProfile_DateTimeOfLastFreeZuzoRozovuRun();
+  const double twiceTheAverage = RewardHandler::GetOrchardAverageValue() * 2;
+  double before = Held("money");
+  Do("away 10060");
+  EXPECT_TRUE(TimescaleManager::IsPaused());
+  Do("back");
+  EXPECT_NEAR(Held("money") - before, twiceTheAverage, 0.5);
+
+  Do("golden-dog");
+  before = Held("money");
+  Do("away 10060");
+  Wait(0.5);
+  WatchAd();
+  EXPECT_NEAR(Held("money") - before, twiceTheAverage * 10, 0.5);
+  EXPECT_FALSE(TimescaleManager::IsPaused());
+  Do("back");
+  Wait(0.5);
+  EXPECT_THAT(Controls(), Contains("Confirm"));
+}
+
+TEST(AwayRewardJourney, AnAbsencePaysOnceEvenIfTheGameIsThenKilled) {
+  const TemporaryFolder folder;
+  const auto bootAt = [&](GameProcess& game) {
+    game.Do("boot");
+    game.Do("wait 3");
+    return ControlsOf(game.Do("state"));
+  };
+  {
+    GameProcess game(folder.Path(), {"--utc", "2030-01-01T12:00:00"});
+    game.Do("boot");
+    // PENDING: game.Do("skip-tutorials");
+  }
+  {
+    GameProcess game(folder.Path(), {"--utc", "2030-01-01T18:00:00"});
+    ASSERT_THAT(bootAt(game), Contains("Thanks"));
+    game.Do("press Thanks");
+    game.Kill();
+  }
+  GameProcess game(folder.Path(), {"--utc", "2030-01-01T18:00:30"});
+  EXPECT_THAT(bootAt(game), Not(Contains("Thanks")));
+}
+
+}  // namespace
+}  // namespace tg
