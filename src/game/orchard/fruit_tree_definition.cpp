@@ -21,7 +21,7 @@ FruitTreeDefinition::FruitTreeDefinition() : fruitPool(AssetFilter::Of<FruitDefi
 void FruitTreeDefinition::Describe(Fields& fields) {
   FIELD(nameLocalizationKey);
   FIELD(purchaseCost);
-  // PENDING: FIELD(sprite);
+  FIELD(sprite);
   REQUIRED_FIELD(fruitPool);
   FIELD(fruitHealthUpgradeEffectMultiplier);
   FIELD(fruitHealthUpgradeCostBase);
