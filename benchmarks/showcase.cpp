@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/render/renderer.h"
+#include "engine/text/font.h"
 #include "engine/text/text.h"
 #include "engine/ui/layout.h"
 #include "playtest/playtest.h"
@@ -25,6 +26,14 @@ void ShowcaseFrame(benchmark::State& state) {
   state.counters["rebuilds"] = Text::RebuildCount() + Layout::RebuildCount() - rebuilds;
 }
 BENCHMARK(ShowcaseFrame)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// What a letter costs the first time that it is drawn.
+void NewGlyph(benchmark::State& state) {
+  const Typeface& face = *Font::FacesFor("en").front();
+  const uint32_t glyph = face.Shape(u"g").front().id;
+  for (auto _ : state) benchmark::DoNotOptimize(face.MakeField(glyph));
+}
+BENCHMARK(NewGlyph)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace
 }  // namespace tg

@@ -2,23 +2,24 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 #include <hb.h>
 
 #include <algorithm>
 #include <utility>
 
+#include "engine/text/distance_field.h"
+
 namespace tg {
 namespace {
 
-// Ligatures would hide the dot of a Turkish "fi", and kerning tucks a decimal point under its
-// digit.
+// Ligatures would hide the dot of a Turkish "fi". Kerning would tuck decimal points and
+// apostrophes so close that outlines swallow them.
 std::vector<hb_feature_t> FeaturesFor(std::u16string_view text) {
   std::vector<hb_feature_t> features{
       {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END}};
   for (unsigned i = 0; i < text.size(); ++i) {
-    if (text[i] >= u'0' && text[i] <= u'9')
-      features.push_back({HB_TAG('k', 'e', 'r', 'n'), 0, i, i + 1});
+    const bool keepsItsRoom = (text[i] >= u'0' && text[i] <= u'9') || text[i] == u'\'';
+    if (keepsItsRoom) features.push_back({HB_TAG('k', 'e', 'r', 'n'), 0, i, i + 1});
   }
   return features;
 }
@@ -36,10 +37,9 @@ struct Typeface::Libraries {
     hb_blob_destroy(blob);
 
     FT_Init_FreeType(&freeType);
-    FT_Property_Set(freeType, "bsdf", "spread", &kFieldSpreadPixels);
     if (FT_New_Memory_Face(freeType, reinterpret_cast<const FT_Byte*>(file.data()),
                            static_cast<FT_Long>(file.size()), 0, &face) == 0)
-      FT_Set_Pixel_Sizes(face, 0, kFieldEmPixels);
+      FT_Set_Pixel_Sizes(face, 0, kFieldEmPixels * Coverage::kOversampling);
   }
   Libraries(const Libraries&) = delete;
   Libraries& operator=(const Libraries&) = delete;
@@ -91,25 +91,31 @@ std::vector<Typeface::Glyph> Typeface::Shape(std::u16string_view text) const {
   return glyphs;
 }
 
+// FreeType can make distance fields too, but takes long enough over each to make a new page
+// stutter.
 GlyphField Typeface::MakeField(uint32_t glyph) const {
-  // Going by way of a bitmap is many times quicker than from the outline, and is not upset by
-  // overlapping contours.
   FT_Face face = libraries->face;
   if (!face || FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0) return {};
   const FT_Bitmap& bitmap = face->glyph->bitmap;
-  if (bitmap.width == 0 || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) != 0) return {};
+  if (bitmap.width == 0) return {};
 
-  GlyphField field{static_cast<int>(bitmap.width),
-                   static_cast<int>(bitmap.rows),
-                   face->glyph->bitmap_left,
-                   face->glyph->bitmap_top,
-                   {}};
-  for (int row = field.height - 1; row >= 0; --row) {
-    const uint8_t* start = bitmap.buffer + row * bitmap.pitch;
-    field.distances.insert(field.distances.end(), start, start + field.width);
+  constexpr int kScale = Coverage::kOversampling;
+  const int width = static_cast<int>(bitmap.width);
+  const int rows = static_cast<int>(bitmap.rows);
+  const int left = face->glyph->bitmap_left;
+  const int top = face->glyph->bitmap_top;
+  GlyphField field{.width = width / kScale + 2 * kFieldSpreadPixels + 1,
+                   .height = rows / kScale + 2 * kFieldSpreadPixels + 1,
+                   .left = left / kScale - kFieldSpreadPixels,
+                   .top = top / kScale + kFieldSpreadPixels + 1};
+
+  Coverage shape(field.width, field.height);
+  const int topRow = shape.height - 1 - (field.top * kScale - top);
+  for (int row = 0; row < rows; ++row) {
+    std::copy_n(bitmap.buffer + row * bitmap.pitch, width,
+                &shape.At(left - field.left * kScale, topRow - row));
   }
-  const int shift = static_cast<int>(thinning * kFieldEmPixels / kFieldSpreadPixels * 128);
-  for (uint8_t& distance : field.distances) distance = std::max(0, distance - shift);
+  field.distances = MakeDistanceField(shape, kFieldSpreadPixels, thinning * kFieldEmPixels);
   return field;
 }
 

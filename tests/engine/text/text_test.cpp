@@ -47,7 +47,7 @@ TEST_F(TextTest, LettersTakeTheirLanguagesCaseAndForm) {
   EXPECT_EQ(Shape("<uppercase>i</uppercase>", "tr").glyphs[0].id, Shape("İ", "tr").glyphs[0].id);
   EXPECT_EQ(Shape("<uppercase>i</uppercase>", "en").glyphs[0].id, Shape("I", "en").glyphs[0].id);
   EXPECT_NE(Shape("秒", "ja").glyphs[0].face, Shape("秒", "zh-CN").glyphs[0].face);
-  EXPECT_EQ(Shape("Aя한", "en").missingLetters, U"");
+  EXPECT_EQ(Shape("AяЁ한ğşıœçãñß¿¡«»„“”’…–—€×\u00A0\u202F", "en").missingLetters, U"");
 }
 
 TEST_F(TextTest, ShrinksToFitAndReportsWhatCannot) {

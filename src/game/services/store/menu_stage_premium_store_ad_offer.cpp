@@ -26,6 +26,8 @@ void MenuStagePremiumStoreAdOffer::Describe(Fields& fields) {
 void MenuStagePremiumStoreAdOffer::OpenMenuStage() {
   MenuStage::OpenMenuStage();
   menu = Object()->GetComponentInParent<PremiumStoreMenu>();
+  adButtons = {scrapButton, premiumButton};
+  adTexts = {scrapText, premiumText};
   hasOffered = false;
   scrapText->SetText(TEXTLEADER + StringUtilities::FormatScrapOutput(SCRAPREWARD));
   premiumText->SetText(TEXTLEADER + StringUtilities::FormatPremiumOutput(PREMIUMREWARD));
@@ -41,8 +43,8 @@ void MenuStagePremiumStoreAdOffer::CloseMenuStage() {
 void MenuStagePremiumStoreAdOffer::OnFrame() {
   if (const bool available = AdsHandler::CanShowRewardedAd(); available != canPlayAd) {
     canPlayAd = available;
-    SetButtonAvailable(scrapButton, available, {scrapText});
-    SetButtonAvailable(premiumButton, available, {premiumText});
+    for (size_t i = 0; i < adButtons.size(); ++i)
+      SetButtonAvailable(adButtons[i], available, {adTexts[i]});
   }
   if (canPlayAd && !std::exchange(hasOffered, true))
     AnalyticsHandler::Store_FreeCurrency_Ad_Offer();

@@ -41,6 +41,8 @@ class MenuStagePremiumStoreAdOffer : public MenuStage {
   Ref<Text> premiumText;
 
   Ref<PremiumStoreMenu> menu;
+  std::array<Ref<Button>, 2> adButtons;  // Scrap first.
+  std::array<Ref<Text>, 2> adTexts;
   Rewards chosenReward = Rewards::NotChosen;
   bool hasOffered = false;
   bool canPlayAd = true;
