@@ -25,7 +25,7 @@ class DogJourney : public GameTest {
  protected:
   DogJourney() {
     Do("boot");
-    // PENDING: Do("skip-tutorials");
+    Do("skip-tutorials");
     Wait(3);
   }
 
@@ -171,7 +171,7 @@ TEST(AwayRewardJourney, AnAbsencePaysOnceEvenIfTheGameIsThenKilled) {
   {
     GameProcess game(folder.Path(), {"--utc", "2030-01-01T12:00:00"});
     game.Do("boot");
-    // PENDING: game.Do("skip-tutorials");
+    game.Do("skip-tutorials");
   }
   {
     GameProcess game(folder.Path(), {"--utc", "2030-01-01T18:00:00"});

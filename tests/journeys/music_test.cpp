@@ -1,4 +1,5 @@
 #include "game/core/audio/audio_manager.h"
+#include "game/core/timescale_manager.h"
 #include "support/engine_test.h"
 
 namespace tg {
@@ -13,12 +14,28 @@ std::string MusicName() {
 
 TEST_F(MusicJourney, ARunOpensOnItsBiomesLeadInAndCutsToTheTuneWithAWhoop) {
   Do("boot");
+  Do("skip-tutorials");
   Do("run 6 Apple");
   EXPECT_EQ(MusicName(), "Music_Ice");
   Wait(6);
   EXPECT_EQ(MusicName(), "Music_Gameplay");
   EXPECT_EQ(Audio::StartCount("event:/Effects/SFX_FruitYeehaw"), 1);
   EXPECT_GT(Audio::StartCount("event:/Effects/SFX_FruitRoll"), 0);
+}
+
+TEST_F(MusicJourney, TheMenusAmbienceComesBackAfterAPause) {
+  Do("boot");
+  Do("skip-tutorials");
+  Wait(1);
+  EXPECT_EQ(MusicName(), "Music_Menu");
+  const size_t loops = AudioManager::instance->GetSoundsPlaying().size();
+  ASSERT_GT(loops, 0u);
+  TimescaleManager::Pause();
+  Wait(1);
+  EXPECT_THAT(AudioManager::instance->GetSoundsPlaying(), testing::IsEmpty());
+  TimescaleManager::UnPause();
+  Wait(1);
+  EXPECT_EQ(AudioManager::instance->GetSoundsPlaying().size(), loops);
 }
 
 }  // namespace

@@ -18,6 +18,12 @@ void End(AudioManager::SoundInstance& sound, StopMode mode) {
   sound.eventInstance.Release();
 }
 
+auto LoopOn(const SoundEffect& effect, const SceneObject* object) {
+  return [&effect, object](const AudioManager::SoundInstance& sound) {
+    return sound.name == effect.GetEventName() && sound.attachedObject == object;
+  };
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(AudioManager);
@@ -77,10 +83,7 @@ void AudioManager::StopFirst(const std::function<bool(const SoundInstance&)>& ma
 }
 
 void AudioManager::StopSound(const SoundEffect* soundEffect, const SceneObject* targetObject) {
-  if (!soundEffect) return;
-  StopFirst([&](const SoundInstance& sound) {
-    return sound.name == soundEffect->GetEventName() && sound.attachedObject == targetObject;
-  });
+  if (soundEffect) StopFirst(LoopOn(*soundEffect, targetObject));
 }
 
 void AudioManager::StopSound(const SoundEffect* soundEffect) {
@@ -92,6 +95,11 @@ void AudioManager::StopAllSoundEffects() {
   if (!instance) return;
   for (SoundInstance& sound : instance->soundsPlaying) End(sound, StopMode::AllowFadeOut);
   instance->soundsPlaying.clear();
+}
+
+bool AudioManager::IsTracking(const SoundEffect* soundEffect, const SceneObject* targetObject) {
+  return instance &&
+         std::ranges::any_of(instance->soundsPlaying, LoopOn(*soundEffect, targetObject));
 }
 
 void AudioManager::Set_SoundParameterValue(const std::string& eventName,

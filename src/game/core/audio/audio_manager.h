@@ -37,6 +37,7 @@ class AudioManager : public Component, public Singleton<AudioManager> {
   static void StopSound(const SoundEffect* soundEffect, const SceneObject* targetObject);
   static void StopSound(const SoundEffect* soundEffect);
   static void StopAllSoundEffects();
+  static bool IsTracking(const SoundEffect* soundEffect, const SceneObject* targetObject);
   static void Set_SoundParameterValue(const std::string& eventName,
                                       const std::string& parameterName, float parameterValue);
 

@@ -1,6 +1,7 @@
 #include "game/core/audio/sound_players.h"
 
 #include "engine/render/camera.h"
+#include "game/core/timescale_manager.h"
 #include "game/ui/main_menu/mountain.h"
 
 namespace tg {
@@ -12,8 +13,13 @@ REGISTER_COMPONENT(AmbientSoundObject);
 
 void SoundEffectPlayer::Describe(Fields& fields) {
   FIELD(soundEffect);
+  FIELD(playOnEnable);
   OPERATION(PlaySound);
   OPERATION(PlaySoundOnSelf);
+}
+
+void SoundEffectPlayer::OnEnabled() {
+  if (playOnEnable) PlaySound();
 }
 
 void SoundEffectPlayer::PlaySound() { AudioManager::PlaySound(soundEffect); }
@@ -67,6 +73,11 @@ void AmbientSoundObject::OnDisabled() {
 }
 
 void AmbientSoundObject::OnPhysicsStep() {
+  // A pause stops every loop, and nobody else would start this one again.
+  if (isPlaying && !TimescaleManager::IsPaused() &&
+      !AudioManager::IsTracking(soundToPlay, Object())) {
+    AudioManager::PlaySound(soundToPlay, Object());
+  }
   if (!mainMenuCam) return;
   const float focus = Clamp01(glm::dot(Object()->Forward(), mainMenuCam->Object()->Forward()));
   AudioManager::Set_SoundParameterValue(soundToPlay->GetEventName(), paramName, focus);

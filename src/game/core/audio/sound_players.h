@@ -5,9 +5,12 @@
 
 namespace tg {
 
+class Camera;
+
 class SoundEffectPlayer : public Component {
  public:
   void Describe(Fields& fields) override;
+  void OnEnabled() override;
 
   void PlaySound();
   void PlaySoundOnSelf();
@@ -16,6 +19,7 @@ class SoundEffectPlayer : public Component {
 
  private:
   const SoundEffect* soundEffect = nullptr;
+  bool playOnEnable = false;
 };
 
 class MusicPlayer : public Component {
@@ -56,7 +60,7 @@ class AmbientSoundObject : public Component {
 
  private:
   const SoundEffect* soundToPlay = nullptr;
-  Ref<Component> mainMenuCam;
+  Ref<Camera> mainMenuCam;
   bool isPlaying = false;
   bool hasBeenDisabled = false;
 };

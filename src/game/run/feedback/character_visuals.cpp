@@ -1,6 +1,7 @@
 #include "game/run/feedback/character_visuals.h"
 
 #include "engine/effects/particle_system.h"
+#include "game/core/audio/sound_players.h"
 #include "game/profile/fruit/fruit_stats_profile.h"
 #include "game/profile/player_profile_handler.h"
 #include "game/run/character_collision_handler.h"
@@ -228,6 +229,7 @@ void CharacterVisuals::PlayerSwipe(Vector2 swipeDelta, float /*gestureTime*/) {
   effects->swipeEffectRoot->SetPosition(Object()->Position());
   effects->swipeEffectRoot->SetRotation(LookRotation({swipeDelta.x, 0, swipeDelta.y}, kSwipeUp));
   if (effects->swipeEffectParticles) effects->swipeEffectParticles->Play();
+  SoundEffectPlayer::PlaySoundOnObject(effects->swipeEffectRoot);
 }
 
 void CharacterVisuals::OnPlayerImpact(const Collision& collision) {

@@ -1,6 +1,7 @@
 #include "game/run/pickups/wind.h"
 
 #include "engine/effects/particle_system.h"
+#include "game/core/audio/sound_players.h"
 #include "game/run/pickups/player_body.h"
 
 namespace tg {
@@ -70,7 +71,10 @@ void WindManager::ShowWind(const WindTarget& target) {
   effect.SetPosition(target.character->Object()->Position() - target.windDirection * kEffectUpwind +
                      kForward * kEffectAhead);
   effect.SetRotation(LookRotation(target.windDirection));
-  if (!currentWindParticles->IsPlaying()) currentWindParticles->Play();
+  if (!currentWindParticles->IsPlaying()) {
+    currentWindParticles->Play();
+    SoundEffectPlayer::PlaySoundOnObject(currentWindParticles->Object());
+  }
 }
 
 REGISTER_COMPONENT(WindTrigger);

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widgets.h"
+#include "game/core/audio/sound_effect.h"
 #include "game/core/string_utilities.h"
 #include "game/services/iap_handler.h"
 #include "game/services/store/premium_store_menu.h"
@@ -77,6 +78,7 @@ void PremiumStoreButton::PurchaseComplete(bool success, const StoreProduct* prod
   waitingForPurchaseCallback = false;
   auto* store = Object()->GetComponentInParent<PremiumStoreMenu>();
   if (!success || !product || !store) return;
+  AudioManager::PlaySound(Assets::Find<SoundEffect>("SFX_Purchase"));
 
   SceneObject* effects = SceneObject::Create("Effects Object", store->Object());
   effects->SetPosition(Object()->Position());
