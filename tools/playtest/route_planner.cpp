@@ -9,6 +9,7 @@
 #include "game/run/pickups/market_entry_point.h"
 #include "game/run/pickups/pads.h"
 #include "game/run/pickups/wind.h"
+#include "game/run/player_character.h"
 #include "game/run/rolling_movement.h"
 
 namespace tg {
@@ -18,10 +19,11 @@ constexpr float kLaneGain = 3;      // Per second.
 constexpr float kMaxSideways = 11;  // Metres a second.
 constexpr float kStep = 0.06f;      // Seconds.
 constexpr int kSteps = 26;
-constexpr int kLongestSteps = 50;    // A flight is followed to its landing.
-constexpr float kSlowestPlan = 14;   // Metres a second; a slow fruit is about to be pushed on.
-constexpr float kClearance = 0.95f;  // Metres around the ball's centre.
-constexpr float kRideHeight = 0.5f;
+constexpr int kLongestSteps = 50;   // A flight is followed to its landing.
+constexpr float kSlowestPlan = 14;  // Metres a second; a slow fruit is about to be pushed on.
+constexpr float kClearance = 1;     // Metres around the ball's centre.
+constexpr float kWideClearance = 1.6f;
+constexpr float kRideHeight = 0.58f;
 constexpr float kLookDownFrom = 1.5f;
 constexpr float kHoldDelay = 0.13f;  // Seconds until a still finger charges.
 constexpr std::array kLaneOffsets{0.f,   -1.f, 1.f,  -2.2f, 2.2f,  -3.6f, 3.6f,
@@ -41,6 +43,12 @@ constexpr float kAirPerStep = 0.12f;
 constexpr float kLaneChangePerMetre = -0.12f;
 constexpr float kPatience = 0.985f;  // Per step.
 
+// A flock and a mount need more room than one ball.
+float ClearanceOf(const RollingMovement& body) {
+  const bool isFlock = PlayerCharacter::GetCharacter()->GetBodies().size() > 1;
+  return isFlock || body.HasVehicleReference() ? kWideClearance : kClearance;
+}
+
 class Rollout {
  public:
   Rollout(const RollingMovement& body, Goal goal, const Route& route)
@@ -48,7 +56,8 @@ class Rollout {
         goal(goal),
         route(route),
         position(body.GetPosition()),
-        velocity(body.GetVelocity()) {
+        velocity(body.GetVelocity()),
+        clearance(ClearanceOf(body)) {
     velocity.z = std::max(velocity.z, kSlowestPlan);
   }
 
@@ -94,7 +103,7 @@ class Rollout {
     constexpr LayerMask kOfInterest{Layer::Default, Layer::Wall, Layer::Obstacle, Layer::Pickup,
                                     Layer::Mount};
     float worth = 0;
-    for (const Collider* collider : Physics::OverlapSphere(position, kClearance, kOfInterest)) {
+    for (const Collider* collider : Physics::OverlapSphere(position, clearance, kOfInterest)) {
       if (std::ranges::find(met, collider) != met.end()) continue;
       met.push_back(collider);
       worth += WorthOf(*collider);
@@ -133,6 +142,7 @@ class Rollout {
   Route route;
   Vector3 position;
   Vector3 velocity;
+  float clearance;
   bool isAirborne = false;
   bool hasEnded = false;
   std::vector<const Collider*> met;

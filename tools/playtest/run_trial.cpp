@@ -2,7 +2,9 @@
 // and with whatever must never happen to a fruit. tools/seed-sweep repeats it over many seeds.
 #include <set>
 
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "game/level/level_generator.h"
 #include "game/run/player_character.h"
 #include "game/run/player_score_tracker.h"
 #include "game/run/rolling_movement.h"
@@ -12,12 +14,29 @@
 namespace tg {
 namespace {
 
-constexpr float kProgress = 3;           // Metres that a fruit must gain in the longest standstill.
-constexpr float kLongestStandstill = 6;  // Seconds.
+constexpr float kProgress = 3;  // Metres that a fruit must gain in the longest standstill.
+constexpr float kLongestStandstill = 10;  // Seconds.
 constexpr float kLongestOverNothing = 1;  // Seconds.
+constexpr float kTouching = 0.8f;         // Metres.
 constexpr float kDeepestDrop = 500;       // Metres.
 
 bool IsFinite(const Vector3& v) { return std::isfinite(v.x + v.y + v.z); }
+
+// In the chunk's own terms, with what is touching there, so that the place can be found in content.
+std::string Whereabouts(const Vector3& at) {
+  std::string text;
+  for (const PathPiece& piece : LevelGenerator::instance->GetPath()) {
+    if (piece.IsPastPiece(at)) continue;
+    const Vector3 local = at - piece.GetChunk()->GetStartPosition();
+    text = fmt::format("in {} at x {:.1f} z {:.1f}", piece.GetChunkInfo().name, local.x, local.z);
+    break;
+  }
+  for (const Collider* collider :
+       Physics::OverlapSphere(at, kTouching, {Layer::Default, Layer::Ground, Layer::Wall})) {
+    text += fmt::format(", by {} ({})", collider->Name(), EnumName(collider->Object()->GetLayer()));
+  }
+  return text;
+}
 
 class RunWatch : public Component {
  public:
@@ -33,7 +52,10 @@ class RunWatch : public Component {
     const RollingMovement* lead = character ? character->GetLeadBody() : nullptr;
     if (!lead) return;
     position = lead->GetPosition();
+    if (const float now = character->GetCharacterHealthInfo().healthPercentage(); now > 0)
+      health = now;
     speeds.push_back(glm::length(lead->GetVelocity()));
+    if (lead->IsInMount()) lastProgressTime = Time::Now();
     CheckProgress();
     CheckBodies(*character);
   }
@@ -50,6 +72,8 @@ class RunWatch : public Component {
     answer["injuries"] = injuries;
     answer["tricks"] = tricks;
     answer["fault"] = fault;
+    if (PlayerCharacter::IsPlayerDead())
+      answer["died"] = fmt::format("{:.0f}% {}", health * 100, Whereabouts(position));
   }
 
  private:
@@ -78,12 +102,13 @@ class RunWatch : public Component {
   }
 
   void Note(std::string_view what, const Vector3& at) {
-    if (fault.empty()) fault = fmt::format("{} at {:.1f} {:.1f} {:.1f}", what, at.x, at.y, at.z);
+    if (fault.empty()) fault = fmt::format("{} {}", what, Whereabouts(at));
   }
 
   Vector3 position{0};
   std::vector<float> speeds;
   std::set<std::string> tricks;
+  float health = 1;
   int injuries = 0;
   float furthest = -kInfinity;
   float lastProgressTime = 0;

@@ -1,5 +1,6 @@
 #include "game/run/characters/flock_character.h"
 
+#include "engine/render/camera.h"
 #include "game/core/small_utilities.h"
 #include "game/run/character_health.h"
 #include "game/run/follow_player_camera.h"
@@ -17,9 +18,12 @@ Vector3 OnRing(int index, int count) {
   return {std::sin(angle), 0, std::cos(angle)};
 }
 
+// The viewport test alone passes a straggler behind the camera, whose fall into a pit far back
+// would then kill the whole flock.
 bool IsOnScreen(const RollingMovement& body) {
   const Camera* camera = FollowPlayerCamera::GetCamera();
-  return camera && SceneObjectUtilities::IsObjectInViewport(body.Object(), camera);
+  return camera && SceneObjectUtilities::IsObjectInViewport(body.Object(), camera) &&
+         camera->WorldToViewportPoint(body.GetPosition()).z > 0;
 }
 
 }  // namespace
