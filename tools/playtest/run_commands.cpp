@@ -13,7 +13,6 @@
 #include "game/run/player_character.h"
 #include "game/run/player_score_tracker.h"
 #include "game/run/rolling_movement.h"
-#include "game/ui/loading_screen.h"
 #include "playtest/autopilot.h"
 #include "playtest/playtest.h"
 #include "playtest/scene_commands.h"
@@ -22,7 +21,6 @@ namespace tg {
 namespace {
 
 constexpr double kFruitValue = 10;
-constexpr double kLongestLoad = 30;  // Seconds.
 
 void SetCannonLevel(int level) {
   if (level < 1 || level > AssetLoader::LoadCannonUpgradeConfig()->GetMaxLevel()) {
@@ -32,11 +30,6 @@ void SetCannonLevel(int level) {
   if (cannon.GetCurrentCannonLevel() > level) cannon = {};
   while (cannon.GetCurrentCannonLevel() < level) cannon.LevelUpCannon();
   PlayerProfileHandler::SavePlayerProfile();
-}
-
-bool TakesInput() {
-  return !SceneHandler::IsLoading() && PlayerCharacter::IsThereAPlayer() &&
-         !LoadingScreen::IsLoadingScreenShowing();
 }
 
 // The one under the fruit; the generator's own is a few pieces ahead.
@@ -93,7 +86,8 @@ void StartRun(int cannonLevel, const std::string& fruitName) {
   PlayerCharacter::EquipNewFruit(fruit);
   TimescaleManager::UnPause();
   SceneHandler::LoadScene(SceneHandler::Scenes::GAME);
-  if (!Playtest::WaitUntil(&TakesInput, kLongestLoad)) throw CommandError("the run did not start");
+  WaitForScene();
+  if (!PlayerCharacter::IsThereAPlayer()) throw CommandError("the run did not start");
 }
 
 }  // namespace tg
