@@ -10,7 +10,7 @@
 #include "game/profile/fruit/zirazavod_data.h"
 #include "game/profile/player_profile_handler.h"
 #include "game/progression/book/zirazavod_widgets.h"
-#include "game/progression/challenges/challenge_handler.h"
+#include "game/progression/challenges/challenge_displayer.h"
 #include "game/ui/menus/ui_handler.h"
 
 namespace tg {
@@ -75,11 +75,10 @@ void FruitGroupDisplayMenu::ShowFruit(const FruitGroup* group) {
 
 void FruitGroupDisplayMenu::ShowChallenges(FruitTypes type) {
   const ChallengeLevelInfo info = ChallengeHandler::GetChallengeInfo(type);
-  // PENDING: for (int i = 0; i < std::ssize(challengeDisplayers); ++i)
-  // challengeDisplayers[i]->UpdateData(info, i);
-  challengeLevelTitleParams->SetParameter(
-      "FRUIT", Localization::GetTranslation(StringUtilities::GetFruitTypeLocalizationTerm(type)));
-  challengeLevelTitleParams->SetParameter("LVL", std::to_string(info.progress->GetCurrentLevel()));
+  for (int i = 0; i < std::ssize(challengeDisplayers); ++i) {
+    challengeDisplayers[i]->UpdateData(info, i);
+  }
+  ShowChallengeLevel(*challengeLevelTitleParams, type);
 }
 
 void FruitGroupDisplayMenu::ShowStatistics(FruitTypes type) {
@@ -107,7 +106,7 @@ void FruitGroupDisplayMenu::Describe(Fields& fields) {
   REQUIRED_FIELD(fruitStatDisplayTemplate);
   REQUIRED_FIELD(dividerTemplate);
   REQUIRED_FIELD(challengeLevelTitleParams);
-  // PENDING: REQUIRED_FIELD(challengeDisplayers);
+  REQUIRED_FIELD(challengeDisplayers);
   REQUIRED_FIELD(scrollRect);
 }
 

@@ -55,6 +55,11 @@ void ChallengeLevelProgress::SetCurrentLevel(int newLevel, bool resetChallengePr
   currentLevel = std::clamp(newLevel, 1, MAX_FRUIT_LEVEL);
 }
 
+int ChallengeLevelProgress::CountCompleted() const {
+  return static_cast<int>(
+      std::ranges::count_if(challengeProgress, [](float progress) { return progress >= 1; }));
+}
+
 bool ChallengeLevelProgress::IsMaxedOut() const {
   return currentLevel >= MAX_FRUIT_LEVEL && std::ranges::min(challengeProgress) >= 1 &&
          std::ranges::all_of(challengeRewardsCollected, std::identity());

@@ -29,6 +29,7 @@ class ChallengeLevelProgress {
   void SetRewardCollected(int index, bool collected);
   int GetCurrentLevel() const { return currentLevel; }
   void SetCurrentLevel(int newLevel, bool resetChallengeProgress);
+  int CountCompleted() const;
   bool IsMaxedOut() const;
 
  private:

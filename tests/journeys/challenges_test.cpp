@@ -1,0 +1,104 @@
+#include "engine/base/device.h"
+#include "engine/ui/canvas.h"
+#include "game/core/asset_loader.h"
+#include "game/profile/player_profile.h"
+#include "game/profile/saving/saving_handler.h"
+#include "game/progression/challenges/challenge_displayer.h"
+#include "support/menu_journey.h"
+
+namespace tg {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+
+// An apple's first level: 500 m for 40 money, 15 scrap for 20 scrap, 750 points for 3 premium.
+class ChallengeScreenTest : public MenuJourney {
+ protected:
+  ChallengeScreenTest() { Do("run 1 Apple"); }
+
+  static ChallengeLevelProgress& Apple() {
+    return *ChallengeHandler::GetChallengeInfo(FruitTypes::Apple).progress;
+  }
+  static void CollectAll() {
+    for (int slot = 0; slot < CHALLENGES_PER_LEVEL; ++slot) {
+      Press(fmt::format("Challenge {}/Prize/Collect", slot));
+    }
+  }
+};
+
+TEST_F(ChallengeScreenTest, TheRunCountsAndContinuingWaitsForEveryReward) {
+  Wait(3);
+  const Json before = Do("state");
+  Do("challenges 1 0 1 1");
+  Wait(2);
+  EXPECT_NEAR(Apple().GetProgress(0), before["run"]["distance"].get<double>() / 500, 0.01);
+  Press("Challenge 1/Prize/Collect");
+  Back();
+  EXPECT_FALSE(CanPress("Continue"));
+  Press("Challenge 2/Prize/Collect");
+
+  Back();
+  const Json after = Do("state");
+  EXPECT_EQ(after["menus"], Json{"LeaderboardMenu"});
+  EXPECT_EQ(after["scrap"], before["scrap"].get<int>() + 20);
+  EXPECT_EQ(after["premium"], before["premium"].get<int>() + 3);
+  EXPECT_EQ(Apple().GetCurrentLevel(), 1);
+}
+
+TEST_F(ChallengeScreenTest, ThreeCollectedRewardsRaiseOneLevelAndOfflineLeadsHome) {
+  Do("challenges 4 1 1 1");
+  Wait(1.5);
+  CollectAll();
+  Wait(1);
+  EXPECT_THAT(Texts(), IsSupersetOf({"Apple level up!", "Fruit health up!"}));
+  EXPECT_FALSE(CanPress("Continue"));
+  Wait(2.5);
+  EXPECT_THAT(Texts(), Contains("Apple level 5"));
+  EXPECT_EQ(Apple().GetProgress(0) + Apple().GetProgress(1) + Apple().GetProgress(2), 0);
+
+  Device().isOnline = false;
+  Press("Continue");
+  Wait(3);
+  EXPECT_EQ(Do("state")["scene"], "MainMenu");
+}
+
+TEST_F(ChallengeScreenTest, TheLastLevelCompletesTheLadder) {
+  Do("challenges 10 1 1 1");
+  Wait(1.5);
+  CollectAll();
+  EXPECT_FALSE(CanPress("Continue"));
+  Wait(3.5);
+  EXPECT_TRUE(CanPress("Continue"));
+  EXPECT_THAT(Texts(), testing::AllOf(Contains("Complete"), Not(Contains("Apple level 10"))));
+  EXPECT_TRUE(Apple().IsMaxedOut());
+}
+
+TEST_F(ChallengeScreenTest, ARewardIsMarkedCollectedInTheSaveThatPaysIt) {
+  Do("challenges 1 1 0 0");
+  Wait(1.5);
+  Press("Collect");
+  std::unique_ptr<PlayerProfile> saved;
+  SavingHandler::LoadPlayerProfile([&](auto profile) { saved = std::move(profile); });
+  ASSERT_TRUE(Playtest::WaitUntil([&] { return saved != nullptr; }, 1));
+  EXPECT_EQ(saved->GetMoney(), 50 + 40);
+  EXPECT_TRUE(saved->GetChallengeProfile().GetProgress(FruitTypes::Apple).HasCollectedReward(0));
+}
+
+TEST_F(ChallengeScreenTest, TheViewerStartsAtTheFirstOpenChallengeAndWraps) {
+  Apple().SetProgress(0, 1);
+  SceneObject* canvas = SceneObject::Create("Canvas");
+  canvas->AddComponent<Canvas>()->SetSortingOrder(10);
+  Instantiate(AssetLoader::GetUIMenuTemplate("Challenge Viewer"), canvas)
+      ->GetComponent<ChallengeInfoScroller>()
+      ->InitWithFruitType(FruitTypes::Apple);
+  Wait(0.1);
+  EXPECT_THAT(Texts(), IsSupersetOf({"Shiny Things", "1/3", "Apple level 1"}));
+  Press("Next Challenge");
+  Press("Next Challenge");
+  EXPECT_THAT(Texts(), Contains("Keep Rolling"));
+}
+
+}  // namespace
+}  // namespace tg
