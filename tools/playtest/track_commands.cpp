@@ -18,9 +18,26 @@ constexpr float kCruisingSpeed = 26;
 constexpr float kBodyHeight = 0.6f;
 constexpr float kBodySpacing = 1.1f;
 
+const TrackShape& ShapeOf(const LevelChunkBase& chunk) {
+  return chunk.Object()->GetComponentInChildren<TrackGround>()->Shape();
+}
+
 const PlaytestCommand kWarp("warp", [](Arguments& arguments, Json&) {
   const Vector2 spot = arguments.Point();
   PlaceFruit(RollOnTo(arguments.Rest()), spot, kCruisingSpeed);
+});
+
+// Where on the mountain the fruit is, in the terms that chunks are written in.
+const PlaytestReport kTrackReport([](Json& state) {
+  if (!LevelGenerator::IsLevelLoaded() || !PlayerCharacter::IsThereAPlayer()) return;
+  const Vector3 position = PlayerCharacter::GetPlayerPosition();
+  const std::vector<PathPiece>& path = LevelGenerator::instance->GetPath();
+  const LevelChunkBase& chunk = *path[path[0].IsPastPiece(position)].GetChunk();
+  const Vector3 local = chunk.Object()->InverseTransformPoint(position);
+  state["track"] = {{"chunk", chunk.Name()},
+                    {"variants", chunk.GetChunkInfo().subSectionIndexes},
+                    {"x", local.x - ShapeOf(chunk).Place({0, 0, local.z}).x},
+                    {"z", local.z}};
 });
 
 }  // namespace
@@ -37,7 +54,7 @@ LevelChunkBase& RollOnTo(const std::string& chunkName) {
 }
 
 void PlaceFruit(const LevelChunkBase& chunk, Vector2 spot, float speed) {
-  const TrackShape& shape = chunk.Object()->GetComponentInChildren<TrackGround>()->Shape();
+  const TrackShape& shape = ShapeOf(chunk);
   const Vector3 heading = shape.Place({spot.x, 0, spot.y + 1}) - shape.Place({spot.x, 0, spot.y});
   for (RollingMovement* body : PlayerCharacter::GetCharacter()->GetBodies()) {
     if (MountBase* mount = body->GetMount()) mount->DetachSelf(true);

@@ -19,7 +19,8 @@ void main() {
   vLight = mix(uAmbientEquator.rgb, uAmbientSky.rgb, max(aNormal.y, 0.0)) +
            uSunColor.rgb * smoothstep(-0.05, 0.8, facing) + 0.05 * facing;
   vGround = aUv.x > 500.0 ? Valley(aColor.b, aColor.g) : mix(_Lawn.rgb, _Verge.rgb, aColor.b);
-  vSpot = aUv;
+  // Bare rock takes the lawn's stripes as strata.
+  vSpot = aColor.g > 0.5 ? vec2(700.0, aPosition.y * 2.0 + aPosition.z * 0.5) : aUv;
   vTrailWetFog = vec3(aColor.r * 10.0 + _TrailExtra, aColor.a, FogAt(world));
   gl_Position = uViewProjection * vec4(world, 1.0);
 }
@@ -43,7 +44,7 @@ void main() {
   float across = abs(vSpot.x);
   float onTrack = step(across, 500.0);
   float stripe = Inside(Zigzag((vSpot.y + across * 0.45) / 8.0) - 0.5, sharp.y * 4.0);
-  vec3 color = vGround * mix(vec3(1.0), _Stripe.rgb, stripe * onTrack);
+  vec3 color = vGround * mix(vec3(1.0), _Stripe.rgb, stripe * step(across, 800.0));
 
   float scallop = Zigzag(vSpot.y / 4.0 + step(0.0, vSpot.x) * 0.4);
   float edge = across - vTrailWetFog.x - _Scallop * (1.0 - scallop * scallop);
@@ -59,8 +60,8 @@ void main() {
 
   float wet = vTrailWetFog.y;
   float ripple = step(0.86, Zigzag(vSpot.y * 0.4 + Zigzag(vSpot.x * 0.3 + uTime.x * 0.4) * 0.3));
-  vec3 water = mix(_Water.rgb, vec3(1.0), max(step(wet, 0.72), ripple * 0.35));
-  color = mix(color, wet < 0.55 ? _Bank.rgb : water, step(0.06, wet));
+  vec3 water = mix(_Water.rgb, vec3(1.0), max(step(wet, 0.42), ripple * 0.35));
+  color = mix(color, wet < 0.28 ? _Bank.rgb : water, step(0.06, wet));
   oColor = vec4(mix(color * vLight, uFogColor.rgb, clamp(vTrailWetFog.z, 0.0, 1.0)), 1.0);
 }
 #endif

@@ -22,6 +22,7 @@ void SceneryRule::Describe(Fields& fields) {
   FIELD(room);
   FIELD(shadow);
   FIELD(clumping);
+  FIELD(gentlest);
   FIELD(steepest);
   FIELD(lean);
   FIELD(facing);

@@ -22,7 +22,8 @@ struct SceneryRule {
   float room = 0;       // The radius that it keeps to itself.
   float shadow = 0;     // The radius of the shade under it.
   float clumping = 0;   // From 0, spread evenly, to 1, in a few thickets.
-  float steepest = 40;  // Degrees.
+  float gentlest = 0;   // The slopes that it grows on, in degrees.
+  float steepest = 40;
   bool lean = false;    // It lies flat on the slope instead of standing upright.
   bool facing = false;  // Its front, -z, is turned to the track and to whoever comes down it.
   bool row = false;     // End to end along the band's inner edge, as a fence.

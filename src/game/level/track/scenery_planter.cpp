@@ -81,9 +81,10 @@ bool SceneryPlanter::Suits(const SceneryRule& rule, const Vector2& spot) const {
   const float fromTrail = std::abs(spot.x - shape.TrailCenter(spot.y));
   const float thicket =
       shape.Mottle(spot.x + 100 * static_cast<int>(rule.type), spot.y, kThicketSize);
+  const float slope = AngleBetween(shape.Normal(spot.x, spot.y), kUp);
   return fromTrail > shape.TrailHalfWidth(spot.y) + kTrailMargin &&
-         thicket >= rule.clumping * kThickestAbove &&
-         AngleBetween(shape.Normal(spot.x, spot.y), kUp) <= rule.steepest;
+         thicket >= rule.clumping * kThickestAbove && slope >= rule.gentlest &&
+         slope <= rule.steepest;
 }
 
 void SceneryPlanter::Put(Choices choices, const Vector3& position, const Quaternion& rotation,
