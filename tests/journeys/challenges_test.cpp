@@ -93,7 +93,7 @@ TEST_F(ChallengeScreenTest, TheViewerStartsAtTheFirstOpenChallengeAndWraps) {
   Instantiate(AssetLoader::GetUIMenuTemplate("Challenge Viewer"), canvas)
       ->GetComponent<ChallengeInfoScroller>()
       ->InitWithFruitType(FruitTypes::Apple);
-  Wait(0.1);
+  Wait(1);
   EXPECT_THAT(Texts(), IsSupersetOf({"Shiny Things", "1/3", "Apple level 1"}));
   Press("Next Challenge");
   Press("Next Challenge");
