@@ -9,6 +9,7 @@
 #include "game/profile/fruit/fruit_stats_profile.h"
 #include "game/profile/fruit/fruit_value_calculator.h"
 #include "game/profile/player_profile_handler.h"
+#include "game/progression/market/fruit_market_menu.h"
 #include "game/run/follow_player_camera.h"
 #include "game/run/game_over_tracker.h"
 #include "game/run/player_score_tracker.h"
@@ -65,13 +66,10 @@ void PlayerCharacter::OnCreated() {
 }
 
 void PlayerCharacter::OnEnabled() {
-  // PENDING: FruitMarketMenu::OnFruitMarketEntered.Add(this,
-  // &PlayerCharacter::PlayerEnteredMarket);
+  FruitMarketMenu::OnFruitMarketEntered.Add(this, &PlayerCharacter::PlayerEnteredMarket);
 }
 
-void PlayerCharacter::OnDisabled() {
-  // PENDING: FruitMarketMenu::OnFruitMarketEntered.RemoveAll(this);
-}
+void PlayerCharacter::OnDisabled() { FruitMarketMenu::OnFruitMarketEntered.RemoveAll(this); }
 
 void PlayerCharacter::OnStart() {
   SetSafePosition(Object()->Position());
@@ -266,6 +264,7 @@ void PlayerCharacter::SpawnCharacterAtPosition(Vector3 position) {
 }
 
 void PlayerCharacter::SellAndCollectCurrentFruit(double multiplier) {
+  if (instance && std::exchange(instance->fruitIsSold, true)) return;
   PlayerProfileHandler::ChangePlayerProfile_Money(FruitValueCalculator::GetValueOfCurrentFruit() *
                                                   multiplier);
   PlayerProfileHandler::ChangePlayerProfile_Scrap(PlayerScoreTracker::GetScrapCollected());

@@ -62,7 +62,9 @@ class PlayerCharacter : public Component, public Singleton<PlayerCharacter> {
   // A gate or a truck has taken a body in: health stops draining and the camera stops following.
   static void EntryPointVisualEffects() { OnEntryPointEffects.Raise(); }
   static void UndoEntryPointVisualEffects() { OnEntryPointEffectsUndone.Raise(); }
+  // Pays once in a run, however often it is called.
   static void SellAndCollectCurrentFruit(double multiplier = 1);
+  static bool IsFruitSold() { return instance && instance->fruitIsSold; }
   static void LockPlayerHold();
   static void UnLockPlayerHold();
   static void InitilizePlayerSystems();
@@ -101,6 +103,7 @@ class PlayerCharacter : public Component, public Singleton<PlayerCharacter> {
   float timeOfSwipeStart = 0;
   bool isHolding = false;
   bool playerIsDead = false;
+  bool fruitIsSold = false;
   bool firstInputGiven = false;
   Vector3 lastSafePosition{0};
   const FruitDefinition* fallbackFruitDefinition = nullptr;

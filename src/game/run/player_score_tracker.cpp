@@ -6,6 +6,7 @@
 #include "game/run/mounts/mount_base.h"
 #include "game/run/player_character.h"
 #include "game/services/achievement_handler.h"
+#include "game/services/analytics_handler.h"
 
 namespace tg {
 namespace {
@@ -33,6 +34,13 @@ void PlayerScoreTracker::AddCoinValue(int coinValue) {
   if (!instance) return;
   instance->scrapCollected += coinValue;
   OnScrapCollected.Raise();
+}
+
+void PlayerScoreTracker::ReportGameOver() {
+  AnalyticsHandler::GameOver(
+      GetTotalAirTime(), GetDistanceWallRidden(), GetDistanceTravelled(),
+      PlayerProfileHandler::GetPersistantDistanceProfile().GetCurrentCannonLevel(),
+      GetScrapCollected());
 }
 
 void PlayerScoreTracker::OnEnabled() {

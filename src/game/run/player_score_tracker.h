@@ -17,6 +17,8 @@ class PlayerScoreTracker : public Component, public Singleton<PlayerScoreTracker
 
   static void StartTracking();
   static void AddCoinValue(int coinValue);
+  // Sends the totals of a run that has ended in a sale to analytics.
+  static void ReportGameOver();
 
   // Metres down the mountain, counted on from the cannon's starting distance.
   static float GetDistanceTravelled() { return instance ? instance->distanceTravelled : 0; }

@@ -12,6 +12,7 @@
 #include "game/run/feedback/pick_up_animator.h"
 #include "game/run/follow_player_camera.h"
 #include "game/run/rolling_movement.h"
+#include "game/ui/hud/world_ui_displayer.h"
 
 namespace tg {
 namespace {
@@ -85,7 +86,7 @@ void MountBase::DisableShineAndBob() {
 void MountBase::MountUpdate() {
   UpdateJoystick();
   if (!currentPlayer) return;
-  // PENDING: WorldUIDisplayer::DisplayFillWheel(fuelPercentage);
+  WorldUIDisplayer::DisplayFillWheel(fuelPercentage);
   if (fuelPercentage < fuelAudioWarningPoint && !std::exchange(isLowFuelWarning, true)) {
     AudioManager::PlaySound(breakWarning, Object());
   }

@@ -6,8 +6,10 @@
 #include "game/core/audio/biome_music.h"
 #include "game/core/audio/sound_effect.h"
 #include "game/core/physics_utilities.h"
+#include "game/progression/market/fruit_market_menu.h"
 #include "game/run/player_character.h"
 #include "game/run/rolling_movement.h"
+#include "game/ui/hud/run_displays.h"
 
 namespace tg {
 namespace {
@@ -18,10 +20,6 @@ constexpr int kFlockAbreast = 3;
 // Bodies leave in rows: the first in the middle, then one on each side of it.
 Vector3 PlaceInFlock(int place) {
   return Vector3((place + 1) % kFlockAbreast - 1, 0, place / kFlockAbreast) * kFlockSpacing;
-}
-
-void ShowHealthDisplay([[maybe_unused]] bool shown) {
-  // PENDING: HealthDisplay::SetRootActive(shown);
 }
 
 }  // namespace
@@ -60,7 +58,7 @@ void MarketEntryPoint::BeginEntry() {
 }
 
 void MarketEntryPoint::EnterMarketVisualEffect(SceneObject& body) {
-  ShowHealthDisplay(false);
+  HealthDisplay::SetRootActive(false);
   AudioManager::UnMuffleSound();
   AudioManager::StopAllSoundEffects();
   AudioManager::PlaySound(marketEnter);
@@ -83,7 +81,7 @@ void MarketEntryPoint::ShowImpact(SceneObject& body) {
 
 void MarketEntryPoint::OpenMarketMenu() {
   if (std::exchange(isAnimatingMarket, true)) return;
-  // PENDING: FruitMarketMenu::StartMarketMenu(marketBonusMultiplier);
+  FruitMarketMenu::StartMarketMenu(marketBonusMultiplier);
   AudioManager::PlayMusic(mountainMusic);
 }
 
@@ -96,7 +94,7 @@ void MarketEntryPoint::UndoEntry() {
     if (guest.collider) gate->Release(guest, place++);
   }
   PlayerCharacter::UndoEntryPointVisualEffects();
-  ShowHealthDisplay(true);
+  HealthDisplay::SetRootActive(true);
   if (auto* music = FindInScene<BiomeMusicPlayer>()) music->PlayMusic();
 }
 

@@ -15,6 +15,8 @@
 #include "game/services/consent_dialogue_handler.h"
 #include "game/services/services_sign_in_handler.h"
 #include "game/ui/effects/currency_particles.h"
+#include "game/ui/game_over_menu.h"
+#include "game/ui/hud/run_displays.h"
 #include "game/ui/menus/two_step_system.h"
 #include "game/ui/menus/ui_handler.h"
 #include "game/ui/settings/delete_profile.h"
@@ -99,8 +101,8 @@ void MenuStageSettings::MulchAndReturnToMainMenu() {
 }
 
 void MenuStageSettings::Mulch() {
-  // PENDING: if (auto* gameOver = FindInScene<GameOverMenu>(Inactive::Include)) gameOver->Remove();
-  // PENDING: hide the top-level object of the current UI_HealthDisplay
+  if (auto* gameOver = FindInScene<GameOverMenu>(Inactive::Include)) gameOver->Remove();
+  HealthDisplay::SetRootActive(false);
   PlayerCharacter::GiveUpCharacter();
   PlayerCharacter::SellAndCollectCurrentFruit();
   CurrencyParticleSystem* effect =
