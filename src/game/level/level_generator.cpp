@@ -12,6 +12,7 @@
 #include "game/run/player_score_tracker.h"
 #include "game/services/analytics_handler.h"
 #include "game/services/potato_tester.h"
+#include "game/tutorial/tutorial_handler.h"
 
 namespace tg {
 namespace {
@@ -146,7 +147,7 @@ void LevelGenerator::MoveWindowOn() {
 
 void LevelGenerator::PlayerDied() {
   if (!started) return;
-  // PENDING: if (TutorialHandler::IsInTutorial()) return AnalyticsHandler::Tutorial_Intro_Death();
+  if (TutorialHandler::IsInTutorial()) return AnalyticsHandler::Tutorial_Intro_Death();
   if (SceneHandler::IsZuzoRozovu()) return AnalyticsHandler::ZuzoRozovu_Death();
   const LevelChunkInfo& info = activePathPieces[kUnderPlayer].GetChunkInfo();
   std::string place = info.name;

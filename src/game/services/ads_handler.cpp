@@ -9,6 +9,7 @@
 #include "game/profile/dog_bonus_profile.h"
 #include "game/profile/player_profile_handler.h"
 #include "game/services/service_waits.h"
+#include "game/tutorial/tutorial_handler.h"
 #include "platform/ads.h"
 #include "platform/build_settings.h"
 #include "platform/platform.h"
@@ -215,7 +216,7 @@ bool AdsHandler::IsInterstitialAdReady() { return Ads().IsInterstitialReady(); }
 
 bool AdsHandler::ShouldShowInterstitialAd() {
   const bool isMonetized = HasEverPurchasedAnIAP();
-  // PENDING: if (TutorialHandler::IsInTutorial()) return false;
+  if (TutorialHandler::IsInTutorial()) return false;
   if (hasMarketBoosted) {
     LogInfo(
         "[AdsHandler] ShouldShowInterstitialAd(), returning false because the user market "

@@ -17,6 +17,7 @@
 #include "game/services/analytics_handler.h"
 #include "game/services/limited_time_offer_profile.h"
 #include "game/services/notification_handler.h"
+#include "game/tutorial/tutorial_handler.h"
 #include "game/ui/effects/currency_particles.h"
 #include "game/ui/menus/ui_handler.h"
 #include "game/ui/settings/settings_menu.h"
@@ -30,11 +31,6 @@ constexpr float kTimeExponent = 0.25f;
 constexpr float kTimeFactor = 0.2f;
 constexpr float kCountUpDelay = 0.5f;  // Seconds.
 constexpr float kOwnTopBarSeconds = 2.5f;
-
-bool IsInTutorial() {
-  // PENDING: return TutorialHandler::IsInTutorial();
-  return false;
-}
 
 bool IsRunPausedInSettings() {
   return SceneHandler::IsGameplayScene() && UIHandler::IsMenuOpen_SettingsMenu();
@@ -104,7 +100,7 @@ bool OutOfGameRewarder::RewardForOutOfGameTime() {
   if (!PlayerProfileHandler::IsInitialized()) return false;
   const std::string leftAt = PlayerProfileHandler::GetPlayerProfile_DateTimeOfAppLeave();
   if (leftAt.empty()) LogWarning("Returning because of no saved datetime.");
-  if (leftAt.empty() || IsInTutorial()) return false;
+  if (leftAt.empty() || TutorialHandler::IsInTutorial()) return false;
 
   const auto secondsAway =
       static_cast<float>(DateTimeUtilities::DifferenceBetweenDateTimesInSeconds(
@@ -215,7 +211,7 @@ Routine OutOfGameRewarder::ShowOwnTopBar() {
 }
 
 void OutOfGameRewarder::ShowZuzoRozovuIfPossible() {
-  if (IsInTutorial() || !SceneHandler::IsValidForZuzoRozovu()) return;
+  if (TutorialHandler::IsInTutorial() || !SceneHandler::IsValidForZuzoRozovu()) return;
   if (!UIHandler::IsOnlyOpenMenu_MainMenu()) return;
   // PENDING: if (ZuzoRozovuMountainMenu::HasFreeRunAvailable())
   // UIHandler::OpenMenu_ZuzoRozovuMountainMenu();

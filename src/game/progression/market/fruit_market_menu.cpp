@@ -20,6 +20,7 @@
 #include "game/services/achievement_handler.h"
 #include "game/services/ads_handler.h"
 #include "game/services/analytics_handler.h"
+#include "game/tutorial/tutorial_handler.h"
 #include "game/ui/effects/currency_particles.h"
 #include "game/ui/hud/run_displays.h"
 #include "game/ui/menus/ui_handler.h"
@@ -37,11 +38,6 @@ constexpr float kNoticeTimeWithUpgrades = 8;
 constexpr double kNotesPerFruitValue = 10;  // Particles a second, as is the next.
 constexpr double kMostNotes = 100;
 constexpr double kBillion = 1e9;
-
-bool IsInTutorial() {
-  // PENDING: return TutorialHandler::IsInTutorial();
-  return false;
-}
 
 void Write(Text* label, const std::string& text) {
   if (label) label->SetText(text);
@@ -182,7 +178,8 @@ void FruitMarketMenu::UpdateUI() {
   Write(fruitSubTitle, DescribeValue(*fruit));
   ShowEarnings();
   UpdatePremiumButton();
-  if (!adBoostButton || !adBoostButton->Object()->IsActive() || IsInTutorial()) return;
+  if (!adBoostButton || !adBoostButton->Object()->IsActive() || TutorialHandler::IsInTutorial())
+    return;
   checkForAdsCo.Stop();
   checkForAdsCo = StartRoutine(CheckForAds());
 }
@@ -241,7 +238,7 @@ int FruitMarketMenu::FruitValueRatio() const {
 void FruitMarketMenu::PremiumBoost() {
   if (!IsChoosing() || !CanAfford(Currency::Premium, PREMIUM_BOOST_COST)) return;
   premiumBoost = true;
-  if (!IsInTutorial()) {
+  if (!TutorialHandler::IsInTutorial()) {
     AnalyticsHandler::Market_Boost_Money_Premium(static_cast<float>(FruitValueRatio()));
   }
   OnPremiumBoosted.Raise();
@@ -359,7 +356,7 @@ void FruitMarketMenu::Cancel() {
 
 // A lesson waits for a sale, so the key must not lead out of it.
 void FruitMarketMenu::GoBack() {
-  if (IsInTutorial()) return;
+  if (TutorialHandler::IsInTutorial()) return;
   choiceMenu->IsActive() ? Cancel() : Sold();
 }
 
