@@ -12,6 +12,16 @@ constexpr std::array kFaceKeys{"SkyboxFront", "SkyboxBack", "SkyboxLeft",
                                "SkyboxRight", "SkyboxUp",   "SkyboxDown"};
 constexpr int kUpFace = 4;
 
+// True if every type has an entry.
+template <class Type, class Entry>
+bool ReadByType(Fields& fields, std::string_view key, std::vector<Entry>& list) {
+  std::map<Type, Entry> authored;
+  fields.Add(key, authored);
+  list.resize(Enumerators<Type>().size());
+  for (auto& [type, entry] : authored) list[static_cast<size_t>(type)] = std::move(entry);
+  return authored.size() == list.size();
+}
+
 }  // namespace
 
 void SceneryRule::Describe(Fields& fields) {
@@ -43,10 +53,9 @@ void BiomeArtKit::Describe(Fields& fields) {
   FIELD(ambientGroundColor);
   FIELD(fogColor);
   REQUIRED_FIELD(obstacleToSpawn);
-  FIELD(artKitTemplates);
-  FIELD(splineSwaps);
   FIELD(scenery);
-  if (splineSwaps.size() != Enumerators<BiomeSplineTypes>().size()) {
+  ReadByType<BiomeObjectTypes>(fields, "artKitTemplates", artKitTemplates);
+  if (!ReadByType<BiomeSplineTypes>(fields, "splineSwaps", splineSwaps)) {
     fields.Error("splineSwaps must hold every type of spline");
   }
 }
@@ -58,14 +67,38 @@ const Texture* BiomeArtKit::GetSkybox(int textureRef) const {
 }
 
 bool BiomeArtKit::GetObjects(BiomeObjectTypes biomeObject, ListContainer& storage) const {
-  const auto entry = artKitTemplates.find(biomeObject);
-  if (entry == artKitTemplates.end() || entry->second.empty()) return false;
-  storage = entry->second;
+  const auto index = static_cast<size_t>(biomeObject);
+  if (index >= artKitTemplates.size() || artKitTemplates[index].empty()) return false;
+  storage = artKitTemplates[index];
   return true;
 }
 
 const BiomeArtKit::SplineSwap& BiomeArtKit::GetSplineSwapData(BiomeSplineTypes splineType) const {
-  return splineSwaps.at(splineType);
+  return splineSwaps.at(static_cast<size_t>(splineType));
+}
+
+BiomeArtKit::ListContainer* BiomeArtKit::SlotsOf(BiomeObjectTypes biomeObject) {
+  const auto index = static_cast<size_t>(biomeObject);
+  if (index < artKitTemplates.size()) return &artKitTemplates[index];
+  LogError("Biome Object Types not initiliazed correctly");
+  return nullptr;
+}
+
+void BiomeArtKit::AddObjectSlot(BiomeObjectTypes biomeObject) {
+  if (ListContainer* slots = SlotsOf(biomeObject)) slots->emplace_back();
+}
+
+void BiomeArtKit::RemoveObjectSlot(BiomeObjectTypes biomeObject) {
+  if (ListContainer* slots = SlotsOf(biomeObject))
+    slots->resize(std::max<size_t>(slots->size(), 2) - 1);
+}
+
+void BiomeArtKit::SetObjectInSlot(BiomeObjectTypes biomeObject, size_t slotIndex,
+                                  const Template* newObject) {
+  ListContainer* slots = SlotsOf(biomeObject);
+  if (!slots) return;
+  if (slotIndex >= slots->size()) return LogError("No slot at index {}", slotIndex);
+  (*slots)[slotIndex] = newObject;
 }
 
 REGISTER_ASSET(BiomeArtKit);

@@ -57,9 +57,24 @@ class BiomeArtKit : public Asset {
   // In order of precedence: later ones keep out of the room of earlier ones.
   const std::vector<SceneryRule>& GetScenery() const { return scenery; }
 
+  // For tools that put a kit together; the game only reads kits.
+  void SetLengthOfTemplatesList(size_t numberOfObjectTypes) {
+    artKitTemplates.resize(numberOfObjectTypes);
+  }
+  void SetLengthOfSplinesList(size_t numberOfSplineTypes) {
+    splineSwaps.resize(numberOfSplineTypes);
+  }
+  void AddObjectSlot(BiomeObjectTypes biomeObject);
+  // One slot always remains.
+  void RemoveObjectSlot(BiomeObjectTypes biomeObject);
+  void SetObjectInSlot(BiomeObjectTypes biomeObject, size_t slotIndex, const Template* newObject);
+
   void Describe(Fields& fields) override;
 
  private:
+  // Null, with an error, if the list does not reach to that type.
+  ListContainer* SlotsOf(BiomeObjectTypes biomeObject);
+
   Held<Material> skybox;
   std::array<Held<Texture>, kSkyboxFaces> skyboxFaces;
   Color ambientSkyColor = kWhite;
@@ -67,8 +82,9 @@ class BiomeArtKit : public Asset {
   Color ambientGroundColor = kWhite;
   Color fogColor = kWhite;
   TemplateOf<Obstacle> obstacleToSpawn;
-  std::map<BiomeObjectTypes, ListContainer> artKitTemplates;
-  std::map<BiomeSplineTypes, SplineSwap> splineSwaps;
+  // Both are indexed by type, and authored as maps.
+  std::vector<ListContainer> artKitTemplates;
+  std::vector<SplineSwap> splineSwaps;
   std::vector<SceneryRule> scenery;
 };
 

@@ -20,11 +20,12 @@ class PickupsTest : public MountainTest {
 
 TEST_F(PickupsTest, ACoinPaysOnceAndASuperCoinPaysTenAsTheyArrive) {
   const SceneObject* coin = Spawn("{use: Scrap Coin, position: [0, 0, 2], Coin: {coinValue: 5}}");
-  const SceneObject* superCoin = Spawn("{use: Super Coin, position: [0, 0, 4]}");
+  const SceneObject* superCoin = Spawn("{use: Super Coin}");
   Wait(0.5);
   EXPECT_FALSE(coin->IsActive());
   EXPECT_EQ(PlayerScoreTracker::GetScrapCollected(), 5);
-  Wait(0.6);
+  // The fifth arrives 0.95 s after the touch, and the sixth 1.04 s after it.
+  Wait(0.52);
   EXPECT_EQ(PlayerScoreTracker::GetScrapCollected(), 10);
   Wait(0.6);
   EXPECT_EQ(PlayerScoreTracker::GetScrapCollected(), 15);

@@ -22,6 +22,15 @@ void MountSpawnConfig::Describe(Fields& fields) {
 
 void MountSpawner::Describe(Fields& fields) { REQUIRED_FIELD(spawnConfig); }
 
+const MountInfo& MountSpawner::EquippedMount() const {
+  return PlayerProfileHandler::GetMountUnlockProfile().GetEquippedMount(GetMountClassification());
+}
+
+// Reads the mount's models and sounds behind the loading screen, not in the middle of the run.
+void MountSpawner::OnStart() {
+  if (const Template* mount = EquippedMount().mountTemplate) mount->Prototype();
+}
+
 void MountSpawner::DeactivateSpawner() {
   spawnerActive = false;
   DestroyMount();
@@ -35,8 +44,7 @@ void MountSpawner::DestroyMount() {
 void MountSpawner::SpawnObject() {
   DestroyMount();
   if (!spawnerActive) return;
-  const MountInfo& info =
-      PlayerProfileHandler::GetMountUnlockProfile().GetEquippedMount(GetMountClassification());
+  const MountInfo& info = EquippedMount();
   if (!info.mountTemplate) return;
   spawnedMount =
       Instantiate(info.mountTemplate, FindSpawnPosition(), Object()->Rotation(), Object());

@@ -6,6 +6,8 @@
 
 namespace tg {
 
+struct MountInfo;
+
 class MountSpawnConfig : public Asset {
  public:
   const Vector3& GetSpawnOffset() const { return spawnOffset; }
@@ -24,8 +26,10 @@ class MountSpawner : public Component, public IGameplayObjectSpawner {
   void DeactivateSpawner();
   void SpawnObject() override;
   void Describe(Fields& fields) override;
+  void OnStart() override;
 
  private:
+  const MountInfo& EquippedMount() const;
   Vector3 FindSpawnPosition() const;
   void DestroyMount();
   void Mounted();
