@@ -72,7 +72,10 @@ void PlayerScoreTracker::CheckAchievement(float currentRollDistance, float waitT
 }
 
 void PlayerScoreTracker::OnFrame() {
-  if (!PlayerCharacter::IsThereAPlayer()) return;
+  if (!PlayerCharacter::IsThereAPlayer()) {
+    timeLastOnGround = Time::Now();  // Or the wait for a revive would count as air time.
+    return;
+  }
   const Vector3 position = PlayerCharacter::GetPlayerPosition();
   const float advance =
       IsZero(previousPosition) ? 0 : std::max(0.0f, position.z - previousPosition.z);

@@ -13,6 +13,7 @@
 #include "game/core/string_utilities.h"
 #include "game/profile/fruit/fruit_value_calculator.h"
 #include "game/profile/player_profile_handler.h"
+#include "game/progression/challenges/challenge_updater.h"
 #include "game/progression/market/available_upgrade_notice.h"
 #include "game/run/pickups/market_entry_point.h"
 #include "game/run/player_character.h"
@@ -178,7 +179,8 @@ void FruitMarketMenu::UpdateUI() {
   Write(fruitSubTitle, DescribeValue(*fruit));
   ShowEarnings();
   UpdatePremiumButton();
-  if (!adBoostButton || !adBoostButton->Object()->IsActive() || TutorialHandler::IsInTutorial())
+  if (!adBoostButton || !adBoostButton->Object()->IsActive() ||
+      TutorialHandler::TutorialHandler::IsInTutorial())
     return;
   checkForAdsCo.Stop();
   checkForAdsCo = StartRoutine(CheckForAds());
@@ -238,7 +240,7 @@ int FruitMarketMenu::FruitValueRatio() const {
 void FruitMarketMenu::PremiumBoost() {
   if (!IsChoosing() || !CanAfford(Currency::Premium, PREMIUM_BOOST_COST)) return;
   premiumBoost = true;
-  if (!TutorialHandler::IsInTutorial()) {
+  if (!TutorialHandler::TutorialHandler::IsInTutorial()) {
     AnalyticsHandler::Market_Boost_Money_Premium(static_cast<float>(FruitValueRatio()));
   }
   OnPremiumBoosted.Raise();
@@ -340,9 +342,11 @@ void FruitMarketMenu::Sold() {
   if (!openSoldAfterDelay.IsRunning()) return;
   openSoldAfterDelay.Stop();
   AndroidBackButtonHandler::RemoveListener(this, &FruitMarketMenu::GoBack);
-  // PENDING: if (FindInScene<UI_ChallengeUpdateMenu>()) return
-  // UIHandler::OpenMenu_ChallengeUpdateMenu();
-  SceneHandler::LoadScene(SceneHandler::Scenes::MAINMENU);
+  if (!FindInScene<UI_ChallengeUpdateMenu>()) {
+    return SceneHandler::LoadScene(SceneHandler::Scenes::MAINMENU);
+  }
+  sellNotification->SetActive(false);
+  UIHandler::OpenMenu_ChallengeUpdateMenu();
 }
 
 void FruitMarketMenu::Cancel() {
@@ -356,7 +360,7 @@ void FruitMarketMenu::Cancel() {
 
 // A lesson waits for a sale, so the key must not lead out of it.
 void FruitMarketMenu::GoBack() {
-  if (TutorialHandler::IsInTutorial()) return;
+  if (TutorialHandler::TutorialHandler::IsInTutorial()) return;
   choiceMenu->IsActive() ? Cancel() : Sold();
 }
 

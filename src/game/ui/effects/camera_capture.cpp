@@ -1,6 +1,7 @@
 #include "game/ui/effects/camera_capture.h"
 
 #include "engine/base/device.h"
+#include "engine/base/main_thread.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/rect_transform.h"
@@ -34,7 +35,8 @@ void CameraCaptureSharableRect::OnRendered() {
   const glm::ivec2 size = glm::min(area.max, Screen::Size()) - glm::max(area.min, 0.f);
   if (size.x <= 0 || size.y <= 0) return;
   const std::string png = Renderer::ReadPixels(corner.x, corner.y, size.x, size.y).ToPng();
-  SocialSharingHandler::SharePicture({png.begin(), png.end()});
+  // Not in the middle of drawing: the share sheet may add objects to the scene.
+  MainThread::Post([png] { SocialSharingHandler::SharePicture({png.begin(), png.end()}); });
   RatingHandler::QueueRatingAsk();
   AnalyticsHandler::Fruit_Shared();
   AchievementHandler::UnlockAchievement(AchievementTypes::SocialMediaShare);

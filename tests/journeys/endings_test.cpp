@@ -1,0 +1,186 @@
+// Every way in which a run ends, played by touch, and what is in the purse after a restart.
+#include <gmock/gmock.h>
+
+#include "support/game_process.h"
+#include "support/temporary_folder.h"
+
+namespace tg {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr double kStartingMoney = 50;
+constexpr int kStartingPremium = 50;
+constexpr double kFruitValue = 10;  // Of a common fruit that `run` equips.
+constexpr const char* kWatchAd = "wait 7";
+
+double FreshValue(const Json& run) {
+  return kFruitValue *
+         (1 + 0.001 * run["distance"].get<double>() + 0.0001 * run["tricks"].get<double>());
+}
+
+double DeadValue(const Json& run) {
+  return kFruitValue * 0.0005 * (1 + run["distance"].get<double>());
+}
+
+class EndingsJourney : public testing::Test {
+ protected:
+  EndingsJourney() { Play({"boot", "skip-tutorials"}); }
+
+  void Play(std::initializer_list<std::string> commands) {
+    for (const std::string& command : commands) game->Do(command);
+  }
+  Json State() { return game->Do("state"); }
+  std::vector<std::string> Controls() {
+    std::vector<std::string> names;
+    for (const Json state = State(); const Json& control : state["controls"]) {
+      names.push_back(control["name"]);
+    }
+    return names;
+  }
+  // Taps where the controls are now, one straight after the other.
+  void Mash(std::initializer_list<std::string> names) {
+    const Json controls = State()["controls"];
+    for (const std::string& name : names) {
+      const auto found = std::ranges::find(
+          controls, name, [](const Json& control) { return control["name"].get<std::string>(); });
+      ASSERT_NE(found, controls.end()) << name;
+      game->Do("tap " + (*found)["x"].dump() + " " + (*found)["y"].dump());
+    }
+  }
+
+  // Each gives the run's figures.
+  Json RollToMarket() {
+    Play({"autoplay 90 sell", "wait 2"});
+    EXPECT_THAT(Controls(), Contains("Sell"));
+    return State()["run"];
+  }
+  Json Die() {
+    Play({"autoplay 4", "splat", "wait 2"});
+    return State()["run"];
+  }
+
+  void ExpectPaidAfterRestart(double money, const Json& run, int premiumSpent) {
+    game->Kill();
+    game.emplace(folder.Path());
+    Play({"boot"});
+    const Json state = State();
+    EXPECT_EQ(state["money"], std::round(kStartingMoney + money));
+    EXPECT_EQ(state["scrap"], run["scrap"]);
+    EXPECT_EQ(state["premium"], kStartingPremium - premiumSpent);
+  }
+
+  TemporaryFolder folder;
+  std::optional<GameProcess> game{folder.Path()};
+};
+
+TEST_F(EndingsJourney, APlainSalePaysOnceAndLeadsToTheChallenges) {
+  Play({"run 1 Apple"});
+  const Json run = RollToMarket();
+  EXPECT_GT(run["scrap"], 0);
+  Mash({"Sell", "Sell", "Premium Boost", "Roll On"});
+  Play({"away 1", "wait 2"});
+  EXPECT_EQ(Controls(), std::vector<std::string>{"Continue"});
+  EXPECT_THAT(State()["texts"], Contains(std::to_string(std::lround(FreshValue(run)))));
+  Play({"wait 8", "away 1"});
+  EXPECT_EQ(State()["menus"], Json{"UI_ChallengeUpdateMenu"});
+  ExpectPaidAfterRestart(FreshValue(run), run, 0);
+}
+
+TEST_F(EndingsJourney, APremiumSaleCostsFiveAndPaysThreefold) {
+  Play({"run 1 Apple", "give premium -46"});
+  const Json run = RollToMarket();
+  EXPECT_THAT(Controls(), Not(Contains("Premium Boost")));
+  Play({"give premium 1", "wait 0.1"});
+  Mash({"Premium Boost", "Premium Boost", "Sell"});
+  Play({"back", "wait 1"});
+  EXPECT_EQ(State()["menus"], Json{"UI_ChallengeUpdateMenu"});
+  ExpectPaidAfterRestart(3 * FreshValue(run), run, kStartingPremium);
+}
+
+TEST_F(EndingsJourney, OnlyAnAdWatchedToItsEndDoublesTheSale) {
+  Play({"run 1 Apple"});
+  const Json run = RollToMarket();
+  Play({"press Ad Boost", "wait 1", "back", "wait 4"});
+  EXPECT_EQ(State()["money"], kStartingMoney);
+  Mash({"Ad Boost", "Ad Boost", "Sell"});
+  Play({kWatchAd});
+  ExpectPaidAfterRestart(2 * FreshValue(run), run, 0);
+}
+
+TEST_F(EndingsJourney, LeavingAMarketRollsOnToALaterOne) {
+  Play({"run 1 Apple"});
+  const Json first = RollToMarket();
+  Play({"away 1"});
+  EXPECT_EQ(State()["menus"], Json::array());
+  Mash({"Roll On", "Sell"});
+  EXPECT_EQ(State()["money"], kStartingMoney);
+  Play({"back", "wait 0.5"});
+  EXPECT_EQ(State()["menus"], Json{"SettingsMenu"});
+  Play({"back"});
+
+  const Json second = RollToMarket();
+  EXPECT_GT(second["distance"].get<double>(), first["distance"].get<double>() + 200);
+  Play({"press Sell"});
+  ExpectPaidAfterRestart(FreshValue(second), second, 0);
+}
+
+TEST_F(EndingsJourney, TheBackKeyTakesAWholeFlockOutOfTheMarket) {
+  Play({"run 1 Grapes"});
+  const Json atGate = RollToMarket();
+  Play({"back", "wait 1"});
+  const Json state = State();
+  EXPECT_EQ(state["paused"], false);
+  EXPECT_GT(state["run"]["distance"].get<double>(), atGate["distance"].get<double>() + 10);
+  EXPECT_EQ(Controls(), std::vector<std::string>{"Pause"});
+}
+
+TEST_F(EndingsJourney, GemRevivesDoubleInPriceAndTheOneAdReviveDoesNotCount) {
+  Play({"run 1 Apple"});
+  const Json firstLife = Die();
+  Play({"back", "away 1", "wait 0.5"});
+  EXPECT_EQ(State()["menus"], Json::array());
+  Mash({"Gem Revive", "Gem Revive", "Compost"});
+  Play({"wait 4"});
+  EXPECT_EQ(State()["premium"], kStartingPremium - 4);
+  EXPECT_EQ(State()["run"]["dead"], false);
+  EXPECT_EQ(State()["run"]["tricks"], firstLife["tricks"]);
+
+  Die();
+  Play({"press Ad Revive", "wait 1", "press Skip", "wait 4"});
+  EXPECT_EQ(State()["run"]["dead"], true);
+  Mash({"Ad Revive", "Gem Revive"});
+  Play({kWatchAd, "wait 3"});
+  Die();
+  EXPECT_THAT(Controls(), Not(Contains("Ad Revive")));
+  Play({"press Gem Revive", "wait 3.1", "splat", "wait 2"});  // Dead again before the revive ends.
+  Play({"press Gem Revive", "wait 4"});
+
+  const Json run = Die();
+  EXPECT_THAT(Controls(), Not(Contains("Gem Revive")));
+  Mash({"Compost", "Compost"});
+  Play({"back", "away 1", "wait 4"});
+  EXPECT_EQ(State()["menus"], Json{"UI_ChallengeUpdateMenu"});
+  ExpectPaidAfterRestart(DeadValue(run), run, 4 + 8 + 16);
+}
+
+class CompostJourney : public EndingsJourney, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CompostJourney, FromThePauseMenuPaysTheDeadValueAndLeadsHome) {
+  Play({std::string("run 4 ") + GetParam(), "autoplay 5", "away 1", "wait 0.6"});
+  EXPECT_EQ(State()["paused"], true);
+  Play({"press Resume", "wait 0.5", "press Pause", "wait 0.6", "press Compost", "wait 0.6"});
+  const Json run = State()["run"];
+  Mash({"Confirm", "Confirm"});
+  Play({"wait 2", "back"});
+  EXPECT_THAT(Controls(), testing::IsEmpty());
+  Play({"wait 5"});
+  EXPECT_EQ(State()["scene"], "MainMenu");
+  ExpectPaidAfterRestart(DeadValue(run), run, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fruit, CompostJourney, testing::Values("Apple", "Grapes", "Coconut"));
+
+}  // namespace
+}  // namespace tg
