@@ -13,8 +13,8 @@ namespace {
 class LivesTest : public SlopeTest {
  protected:
   static void HitObstacle() {
-    const SceneObject* bush =
-        PutAhead("{use: Meadow Thornbush}", {Body().GetPosition().x - Position().x, 0, 4});
+    const SceneObject* bush = PutAhead("{use: Meadow Thornbush, Obstacle: {damageToDo: 3}}",
+                                       {Body().GetPosition().x - Position().x, 0, 4});
     Await([&] { return !bush->IsActive(); });
     RunFrames(2);
   }

@@ -11,7 +11,7 @@ namespace {
 
 using testing::UnorderedElementsAre;
 
-using FeedbackTest = SlopeTest;
+using RunFeedbackTest = SlopeTest;
 
 std::string Loop(const char* effect) { return Assets::Find<SoundEffect>(effect)->GetEventName(); }
 
@@ -21,7 +21,7 @@ std::vector<std::string> Loops() {
   return names;
 }
 
-TEST_F(FeedbackTest, LoopsFollowTheBodyAndComeBackAfterAPause) {
+TEST_F(RunFeedbackTest, LoopsFollowTheBodyAndComeBackAfterAPause) {
   Roll("Apple");
   EXPECT_THAT(Loops(), UnorderedElementsAre(Loop("SFX_FruitRoll")));
   Playtest::Down(kThumb);
@@ -41,7 +41,7 @@ TEST_F(FeedbackTest, LoopsFollowTheBodyAndComeBackAfterAPause) {
   EXPECT_THAT(Loops(), UnorderedElementsAre(Loop("SFX_FruitRoll")));
 }
 
-TEST_F(FeedbackTest, CameraKeepsTheFruitInViewThroughFlicksAndJumps) {
+TEST_F(RunFeedbackTest, CameraKeepsTheFruitInViewThroughFlicksAndJumps) {
   Roll("Apple");
   const auto watch = [](double seconds) {
     Playtest::WaitUntil(
@@ -60,7 +60,7 @@ TEST_F(FeedbackTest, CameraKeepsTheFruitInViewThroughFlicksAndJumps) {
   watch(2);
 }
 
-TEST_F(FeedbackTest, HardestShakeIsOverInSixTenthsOfASecond) {
+TEST_F(RunFeedbackTest, HardestShakeIsOverInSixTenthsOfASecond) {
   Roll("Apple");
   PlayerCharacter::KillCharacter();
   Wait(1);
@@ -72,7 +72,7 @@ TEST_F(FeedbackTest, HardestShakeIsOverInSixTenthsOfASecond) {
   EXPECT_EQ(FollowPlayerCamera::GetCameraPosition(), still);
 }
 
-TEST_F(FeedbackTest, SquashEasesFromWhereItWasAndSettlesOnItsTarget) {
+TEST_F(RunFeedbackTest, SquashEasesFromWhereItWasAndSettlesOnItsTarget) {
   SceneObject* model = Spawn("{MeshRenderer: {mesh: apple}, SimpleMeshDeformer: {lerpSpeed: 2}}");
   const auto squashFor = [&](float target, int frames) {
     for (int frame = 0; frame < frames; ++frame) {
