@@ -2,6 +2,7 @@
 
 #include "game/core/scene_handler.h"
 #include "game/core/timescale_manager.h"
+#include "game/orchard/orchard_menu.h"
 #include "game/profile/fruit/fruit.h"
 #include "game/progression/cannon/cannon_visuals.h"
 #include "game/run/player_character.h"
@@ -28,7 +29,7 @@ bool RollStarter::InstanceCheck() {
 // The fruit may belong to the orchard screen, which lets go of it as it closes.
 void RollStarter::RollFruitLocal(const Fruit& fruit) {
   const Fruit kept = fruit;
-  // PENDING: OrchardMenu::CloseSceneOrchardMenu();
+  OrchardMenu::CloseSceneOrchardMenu();
   Launch(kept, &ProgressToRollScene);
 }
 

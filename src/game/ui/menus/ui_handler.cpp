@@ -3,6 +3,8 @@
 #include "engine/base/lasting.h"
 #include "engine/scene/scenes.h"
 #include "game/core/asset_loader.h"
+#include "game/orchard/store/tree_store_menu.h"
+#include "game/orchard/upgrades/tree_upgrade_menu.h"
 
 namespace tg {
 namespace {
@@ -101,16 +103,15 @@ void UIHandler::Open(Kind kind) {
   OpenAndPush(Get(kind));
 }
 
-void UIHandler::OpenMenu_TreeStoreMenu([[maybe_unused]] int treeSlotIndex,
-                                       [[maybe_unused]] bool replacing) {
+void UIHandler::OpenMenu_TreeStoreMenu(int treeSlotIndex, bool replacing) {
   if (!Get(Kind::TreeStore)) return;
-  // PENDING: GetTreeStoreMenu()->Setup(treeSlotIndex, replacing);
+  GetTreeStoreMenu()->Setup(treeSlotIndex, replacing);
   Open(Kind::TreeStore);
 }
 
-void UIHandler::OpenMenu_TreeUpgradeMenu([[maybe_unused]] std::shared_ptr<FruitTree> fruitTree) {
+void UIHandler::OpenMenu_TreeUpgradeMenu(std::shared_ptr<FruitTree> fruitTree) {
   if (!Get(Kind::TreeUpgrade)) return;
-  // PENDING: GetTreeUpgradeMenu()->m_FruitTree = std::move(fruitTree);
+  GetTreeUpgradeMenu()->Setup(std::move(fruitTree));
   Open(Kind::TreeUpgrade);
 }
 

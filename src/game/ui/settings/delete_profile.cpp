@@ -1,6 +1,7 @@
 #include "game/ui/settings/delete_profile.h"
 
 #include "game/core/scene_handler.h"
+#include "game/orchard/orchard_menu.h"
 #include "game/profile/player_profile_handler.h"
 #include "game/ui/menus/two_step_system.h"
 #include "game/ui/menus/ui_handler.h"
@@ -11,8 +12,8 @@ namespace {
 void DeleteProfile() {
   PlayerProfileHandler::DeletePlayerProfile();
   if (UIHandler::IsThere_OrchardMenu()) {
-    // PENDING: UIHandler::GetOrchardMenu()->DestroyLayoutItems();
-    // PENDING: UIHandler::GetOrchardMenu()->GivePlayerTestDefaultsIfTheyDontHaveThem();
+    UIHandler::GetOrchardMenu()->DestroyLayoutItems();
+    UIHandler::GetOrchardMenu()->GivePlayerTestDefaultsIfTheyDontHaveThem();
   }
   // The mountain still shows the old player's cannon and buildings.
   SceneHandler::LoadScene(SceneHandler::Scenes::MAINMENU);
