@@ -1,7 +1,7 @@
 #include "engine/text/text.h"
 #include "game/run/player_character.h"
+#include "game/services/leaderboard/leaderboard_handler.h"
 #include "game/services/leaderboard/leaderboard_menu.h"
-#include "game/services/leaderboard_handler.h"
 #include "game/ui/menus/ui_handler.h"
 #include "support/menu_journey.h"
 
@@ -59,8 +59,9 @@ TEST_F(LeaderboardJourney, TheDistanceOfASoldRunReachesTheBoard) {
   const int metres = Do("state")["run"]["distance"];
   PlayerCharacter::SellAndCollectCurrentFruit();
   UIHandler::OpenMenu_LeaderboardMenu();
-  WaitForText(fmt::format("{}m", metres));
+  Wait(4);
   EXPECT_THAT(Texts(), Contains(testing::EndsWith(". You")));
+  EXPECT_EQ(LeaderboardHandler::GetPlayerLeaderboardEntry().value, metres);
 }
 
 TEST_F(LeaderboardJourney, APlayerWithoutAPlaceSeesTheTop20) {

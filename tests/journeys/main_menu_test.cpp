@@ -1,4 +1,5 @@
 #include "game/core/game_settings.h"
+#include "game/progression/dog_house/in_game_rewarder.h"
 #include "support/engine_test.h"
 #include "support/game_process.h"
 
@@ -95,10 +96,11 @@ TEST_F(SettingsTest, EachChangeIsSavedAtOnceAndDeletingTheSaveStartsAfresh) {
   EXPECT_EQ(GameSettings::GetSwipeSensativityMultiplier(), 4);
   EXPECT_EQ(Do("state")["money"], 120);
 
-  for (const char* command :
-       {"press Settings", "wait 0.5", "press DeleteSave", "wait 0.5", "press Confirm", "boot"}) {
+  for (const char* command : {"dog-reward Money", "press Settings", "wait 0.5", "press DeleteSave",
+                              "wait 0.5", "press Confirm", "boot"}) {
     Do(command);
   }
+  EXPECT_FALSE(InGameRewarder::IsRewardClaimable()) << "it was rolled for the deleted profile";
   EXPECT_EQ(Do("state")["money"], 50);
 }
 

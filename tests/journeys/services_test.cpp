@@ -15,14 +15,22 @@ TEST_P(BrokenServiceTest, TheGameStillStartsAndPlays) {
   const auto& [service, mode] = GetParam();
   Do("service " + service + " " + mode);
   Do("boot");
-  Do("give money 25");
+  Do("skip-tutorials");
   Wait(1);
   if (service == "push" && mode == "fail") {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith("Could not resolve all")));
   }
+  for (const char* command : {"run 1 Apple", "autoplay 4", "splat", "wait 2", "press Compost"})
+    Do(command);
+  // The back key leads on through the sale, the challenges and the leaderboard.
+  for (int presses = 0; presses < 20 && Do("state")["scene"] != "MainMenu"; ++presses) {
+    Playtest::Execute("press Collect");  // Only a completed challenge has one.
+    Do("back");
+    Wait(2);
+  }
   const Json state = Do("state");
   EXPECT_EQ(state["scene"], "MainMenu");
-  EXPECT_EQ(state["money"], 75);
+  EXPECT_GT(state["money"], 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, BrokenServiceTest,

@@ -80,6 +80,19 @@ TEST_F(StoreJourney, TheScrapBundleExpiresWhileThePlayerWatches) {
   EXPECT_THAT(Texts(), Not(Contains("Scrapped Rocket")));
 }
 
+TEST_F(StoreJourney, AWatchedAdPaysHoweverImpatientlyItsPageIsLeft) {
+  Press("Store");
+  Press("Back");
+  Press("Free Scrap");
+  ASSERT_TRUE(Playtest::WaitUntil([] { return !CanPress("Skip"); }, 10));
+  Wait(0.1);
+  EXPECT_FALSE(CanPress("No Thanks"));
+  Do("back");
+  Wait(1);
+  EXPECT_EQ(Held("scrap"), 15);
+  Press("No Thanks");
+}
+
 TEST_F(StoreJourney, LeavingEmptyHandedOffersCurrencyForAnAd) {
   Press("Store");
   Press("Back");

@@ -49,7 +49,6 @@ void MakeLateGameProfile() {
   PlayerProfileHandler::InitializePlayerProfile();
   PlayerProfile& profile = PlayerProfileHandler::GetPlayerProfile();
   SavingHandler::RestrictSaving();
-  profile.ChangeMoney(1e12);
   profile.ChangeScrap(4321);
   profile.IncreaseTreeStoreTier();
   profile.UpdateDateTimeOfAppLeave();
@@ -62,6 +61,7 @@ void MakeLateGameProfile() {
   FillOrchard(profile);
   DiscoverAndLevelAllFruit(profile);
   BuyAllMounts(profile.GetMountUnlockProfile());
+  profile.ChangeMoney(1e12 - profile.GetMoney());
   SavingHandler::LiftSavingRestriction();
   PlayerProfileHandler::SavePlayerProfile();
 }

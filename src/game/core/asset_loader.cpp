@@ -16,19 +16,32 @@
 namespace tg {
 namespace {
 
-constexpr const char* kFruitDataBundle = "fruit_data_0";
+struct BundleSource {
+  std::string_view name;
+  bool opensDependencies;
+};
 
-const AssetBundle* OpenAlone(const std::string& name) { return AssetBundle::Open(name); }
+constexpr BundleSource fruitDataBundle{"fruit_data_0", true};
+constexpr BundleSource uiMenusBundle{"ui_menus", true};
+constexpr BundleSource challengeDictionaryBundle{"challenge dictionary", false};
+constexpr BundleSource worldBiomeLineUpBundle{"world biome line up", false};
+constexpr BundleSource cannonUpgradeConfigBundle{"cannon upgrade config", false};
+constexpr BundleSource limitedTimeOffersBundle{"limited time offers", false};
+constexpr BundleSource mountDictionaryBundle{"mount dictionary", true};
+constexpr BundleSource zirazavodBundle{"zirazavod data", true};
 
-const AssetBundle* OpenWithDependencies(const std::string& name) {
-  if (!AssetBundle::IsOpen(name)) {
+// The engine keeps the one set of open bundles, so none opens twice.
+const AssetBundle* Open(const BundleSource& source) {
+  const std::string name(source.name);
+  if (source.opensDependencies && !AssetBundle::IsOpen(name)) {
     for (const std::string& needed : AssetBundle::Dependencies(name)) AssetBundle::Open(needed);
   }
   return AssetBundle::Open(name);
 }
 
 template <class T>
-const T* Load(const AssetBundle* bundle, const std::string& name) {
+const T* Load(const BundleSource& source, const std::string& name) {
+  const AssetBundle* bundle = Open(source);
   return bundle ? bundle->Load<T>(name) : nullptr;
 }
 
@@ -37,52 +50,51 @@ const T* Load(const AssetBundle* bundle, const std::string& name) {
 std::string AssetLoader::GetAssetBundleManifestName() { return AssetBundle::kManifestBundle; }
 
 const MountainDefinition* AssetLoader::GetMountain(const std::string& name) {
-  return Load<MountainDefinition>(OpenWithDependencies(kFruitDataBundle), name);
+  return Load<MountainDefinition>(fruitDataBundle, name);
 }
 
 const FruitDefinition* AssetLoader::GetFruitDefinition(const std::string& name) {
-  return Load<FruitDefinition>(OpenWithDependencies(kFruitDataBundle), name);
+  return Load<FruitDefinition>(fruitDataBundle, name);
 }
 
 const FruitTreeDefinition* AssetLoader::GetTreeDefinition(const std::string& name) {
-  return Load<FruitTreeDefinition>(OpenWithDependencies(kFruitDataBundle), name);
+  return Load<FruitTreeDefinition>(fruitDataBundle, name);
 }
 
 const TreeStoreTierListDefinition* AssetLoader::GetTreeStoreTeirListDefinition() {
-  return Load<TreeStoreTierListDefinition>(OpenWithDependencies(kFruitDataBundle),
-                                           "Base Tree Store Tree List");
+  return Load<TreeStoreTierListDefinition>(fruitDataBundle, "Base Tree Store Tree List");
 }
 
 const BiomeDefinition* AssetLoader::LoadBiome(const std::string& name) {
-  return Load<BiomeDefinition>(OpenWithDependencies(ToLowerAscii(name)), name);
+  return Load<BiomeDefinition>({ToLowerAscii(name), true}, name);
 }
 
 const Template* AssetLoader::GetUIMenuTemplate(const std::string& name) {
-  return Load<Template>(OpenWithDependencies("ui_menus"), name);
+  return Load<Template>(uiMenusBundle, name);
 }
 
 const ChallengeDictionary* AssetLoader::LoadChallengeDictionary() {
-  return Load<ChallengeDictionary>(OpenAlone("challenge dictionary"), "Challenge Dictionary");
+  return Load<ChallengeDictionary>(challengeDictionaryBundle, "Challenge Dictionary");
 }
 
 const WorldBiomeLineUp* AssetLoader::LoadWorldBiomeLineUp() {
-  return Load<WorldBiomeLineUp>(OpenAlone("world biome line up"), "World Biome Line Up");
+  return Load<WorldBiomeLineUp>(worldBiomeLineUpBundle, "World Biome Line Up");
 }
 
 const CannonUpgradeConfig* AssetLoader::LoadCannonUpgradeConfig() {
-  return Load<CannonUpgradeConfig>(OpenAlone("cannon upgrade config"), "Cannon Upgrade Config");
+  return Load<CannonUpgradeConfig>(cannonUpgradeConfigBundle, "Cannon Upgrade Config");
 }
 
 const LimitedTimeOfferDictionary* AssetLoader::LoadLimitedTimeOfferDictionary() {
-  return Load<LimitedTimeOfferDictionary>(OpenAlone("limited time offers"), "Limited Time Offers");
+  return Load<LimitedTimeOfferDictionary>(limitedTimeOffersBundle, "Limited Time Offers");
 }
 
 const MountDictionary* AssetLoader::LoadMountDictionary() {
-  return Load<MountDictionary>(OpenWithDependencies("mount dictionary"), "Mount Dictionary");
+  return Load<MountDictionary>(mountDictionaryBundle, "Mount Dictionary");
 }
 
 const ZirazavodData* AssetLoader::LoadZirazavodData() {
-  return Load<ZirazavodData>(OpenWithDependencies("zirazavod data"), "Zirazavod Data");
+  return Load<ZirazavodData>(zirazavodBundle, "Zirazavod Data");
 }
 
 }  // namespace tg

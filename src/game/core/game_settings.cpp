@@ -3,8 +3,8 @@
 #include "engine/base/log.h"
 #include "engine/render/render_settings.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/potato_tester.h"
 #include "game/profile/saving/save_chunk.h"
-#include "game/services/potato_tester.h"
 
 namespace tg {
 namespace {

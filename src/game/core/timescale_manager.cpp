@@ -35,8 +35,9 @@ void TimescaleManager::OnFrame() {
     return;
   }
   Time::SetScale(timeScale);
+  const float realtimeDeltaTime = Time::RealDelta();
   if (timeScale < 1)
-    timeScale = MoveTowards(timeScale, 1.f, Time::RealDelta() * timeScaleReturnSpeed);
+    timeScale = MoveTowards(timeScale, 1.f, realtimeDeltaTime * timeScaleReturnSpeed);
 }
 
 void PauseHold::Take() {

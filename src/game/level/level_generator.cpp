@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "game/core/audio/biome_music.h"
+#include "game/core/potato_tester.h"
 #include "game/core/scene_handler.h"
 #include "game/core/timescale_manager.h"
 #include "game/level/level_chunk_spawner.h"
@@ -11,7 +12,6 @@
 #include "game/run/player_character.h"
 #include "game/run/player_score_tracker.h"
 #include "game/services/analytics_handler.h"
-#include "game/services/potato_tester.h"
 #include "game/tutorial/tutorial_handler.h"
 
 namespace tg {

@@ -19,7 +19,7 @@ using FruitTreePtr = std::shared_ptr<FruitTree>;
 class FruitTree : public std::enable_shared_from_this<FruitTree> {
  public:
   using TreeUpgradeAction = Event<>;
-  using InstaGrowAction = Event<FruitTreePtr>;
+  using InstaGrowAction = Event<FruitTreePtr /*instaGrownTree*/>;
   static inline TreeUpgradeAction OnTreeUpgraded;
   static inline InstaGrowAction OnAnyTreeInstaGrow;
 

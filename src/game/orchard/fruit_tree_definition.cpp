@@ -16,7 +16,8 @@ double UpgradeCost(double costBase, float costMultiplier, int level) {
 
 REGISTER_ASSET(FruitTreeDefinition);
 
-FruitTreeDefinition::FruitTreeDefinition() : fruitPool(AssetFilter::Of<FruitDefinition>()) {}
+FruitTreeDefinition::FruitTreeDefinition()
+    : fruitPool(RandomDropTableTypeRestrictionAttribute{AssetFilter::Of<FruitDefinition>()}) {}
 
 void FruitTreeDefinition::Describe(Fields& fields) {
   FIELD(nameLocalizationKey);

@@ -1,6 +1,7 @@
 #include "game/orchard/passive_game_ticker.h"
 
 #include "engine/scene/scenes.h"
+#include "game/core/scene_handler.h"
 #include "game/orchard/fruit_tree.h"
 #include "game/profile/player_profile_handler.h"
 
@@ -19,7 +20,7 @@ void PassiveGameTicker::OnCreated() {
 }
 
 void PassiveGameTicker::OnFrame() {
-  if (Scenes::ActiveName() == "MainMenu") CheckForTreeFruitCreation();
+  if (Scenes::ActiveName() == SceneHandler::Scenes::MAINMENU) CheckForTreeFruitCreation();
 }
 
 }  // namespace tg

@@ -11,12 +11,14 @@
 #include "game/progression/challenges/challenge_progress.h"
 #include "game/progression/garage/mount_unlock_profile.h"
 #include "game/services/achievement_profile.h"
-#include "game/services/leaderboard_profile.h"
+#include "game/services/leaderboard/leaderboard_profile.h"
 #include "game/services/limited_time_offer_profile.h"
 #include "game/services/rating_profile.h"
 #include "game/tutorial/tutorial_completion_profile.h"
 
 namespace tg {
+
+inline namespace PlayerProfileBackend {
 
 class PlayerProfile {
  public:
@@ -132,4 +134,5 @@ class PlayerProfile {
   std::optional<SaveChunk> loadedSettings;
 };
 
+}  // namespace PlayerProfileBackend
 }  // namespace tg

@@ -9,6 +9,7 @@ namespace {
 
 std::unique_ptr<PlayerProfile> playerProfile;
 bool initStarted = false;
+bool isInitilized = false;
 
 PlayerProfile& Profile() {
   if (!playerProfile) Fatal("The player profile is used before it is loaded.");
@@ -33,9 +34,10 @@ void PlayerProfileHandler::InitializePlayerProfile() {
 
 void PlayerProfileHandler::PlayerProfileLoaded(std::unique_ptr<PlayerProfile> loadedProfile) {
   playerProfile = std::move(loadedProfile);
+  isInitilized = true;
 }
 
-bool PlayerProfileHandler::IsInitialized() { return playerProfile != nullptr; }
+bool PlayerProfileHandler::IsInitialized() { return isInitilized; }
 
 PlayerProfile& PlayerProfileHandler::GetPlayerProfile() { return Profile(); }
 

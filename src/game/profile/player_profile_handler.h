@@ -20,9 +20,11 @@ class LimitedTimeOfferProfile;
 class MountUnlockProfile;
 class MountainDefinition;
 class PersistantDistanceProfile;
-class PlayerProfile;
 class RatingProfile;
 class TutorialCompletionProfile;
+inline namespace PlayerProfileBackend {
+class PlayerProfile;
+}
 using FruitTreePtr = std::shared_ptr<FruitTree>;
 
 // Everything but the first three operations needs the load to have completed.

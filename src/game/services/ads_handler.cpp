@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/game_settings.h"
@@ -65,6 +66,7 @@ Routine RewardedFlow() {
   }
   LogInfo("[AdsHandler] Rewarded ad ended, reward earned: {}", success);
   co_await AdsHandler::PostAdCleanUp();
+  AdsHandler::instance->HoldInput(false);
   if (const auto completed = std::exchange(OnRewardedAdCompleted, {})) completed(success);
 }
 
@@ -166,6 +168,7 @@ REGISTER_COMPONENT(AdsHandler);
 void AdsHandler::Describe(Fields& fields) {
   FIELD(adNetworkTemplates);
   FIELD(coverCanvas);
+  FIELD(touchGuard);
 }
 
 void AdsHandler::OnCreated() {
@@ -178,6 +181,12 @@ void AdsHandler::OnAppPause(bool paused) {
   if (paused) interstitialStopwatch.Stop();
   if (!paused && isPlayTimeCounted) interstitialStopwatch.Start();
   LogInfo("[AdsHandler] Play time: {:.1f} s", interstitialStopwatch.ElapsedSeconds());
+}
+
+void AdsHandler::HoldInput(bool held) {
+  if (touchGuard) touchGuard->SetActive(held);
+  Input::OnBackIntercepted.RemoveAll(this);
+  if (held) Input::OnBackIntercepted.Add(this, [] {});
 }
 
 void AdsHandler::Initialize() {
@@ -204,6 +213,7 @@ void AdsHandler::ShowRewardedAd(RewardedAdCompleted completedCallback) {
   }
   TurnOnCoverCanvas();
   SwitchOffGameAudio();
+  instance->HoldInput(true);
   OnRewardedAdCompleted = std::move(completedCallback);
   showAdRoutine = instance->StartRoutine(RewardedFlow());
 }

@@ -39,6 +39,10 @@ class AdsHandler : public Component, public Singleton<AdsHandler> {
   static void RestoreGameAudio();
   static Routine PostAdCleanUp();
 
+  // The outcome of a rewarded ad comes after its cover has gone. Until then neither a tap nor the
+  // back key may close the page that is to pay the reward.
+  void HoldInput(bool held);
+
   void Describe(Fields& fields) override;
   void OnCreated() override;
   void OnAppPause(bool paused) override;
@@ -46,6 +50,7 @@ class AdsHandler : public Component, public Singleton<AdsHandler> {
  private:
   std::vector<const Template*> adNetworkTemplates;
   Ref<SceneObject> coverCanvas;
+  Ref<SceneObject> touchGuard;
 };
 
 }  // namespace tg

@@ -5,6 +5,7 @@
 #include "engine/base/device.h"
 #include "engine/ui/canvas.h"
 #include "game/profile/dog_bonus_profile.h"
+#include "game/profile/player_profile.h"
 #include "game/profile/player_profile_handler.h"
 #include "game/services/analytics_handler.h"
 #include "game/services/limited_time_offer_profile.h"
@@ -162,13 +163,12 @@ void IAPHandler::PerformPurchasedProductFunctionality(bool success, const StoreP
   if (product->type == IAPProductTypes::StarterPack) {
     PlayerProfileHandler::GetDogBonusProfile().ActivateDogBonus();
   }
-  // Claimed ahead of the payouts, so that the saves that hold the grant hold the claim too.
+  // One save holds the payouts and the claim, so that a kill cannot leave half a purchase.
+  PlayerProfile& profile = PlayerProfileHandler::GetPlayerProfile();
+  profile.ChangePremium(product->premium);
+  profile.ChangeScrap(product->scrap);
   if (isOffer) offers.ClaimOffer(product->type);
-  if (product->premium > 0) PlayerProfileHandler::ChangePlayerProfile_Premium(product->premium);
-  if (product->scrap > 0) PlayerProfileHandler::ChangePlayerProfile_Scrap(product->scrap);
-  if (!PlayerProfileHandler::GetPlayerProfile_HasPurchasedIAP()) {
-    PlayerProfileHandler::SetPlayerProfile_HasPurchasedIAP(true);
-  }
+  PlayerProfileHandler::SetPlayerProfile_HasPurchasedIAP(true);
 }
 
 IAPProductInfo IAPHandler::GetProductInfo(IAPProductTypes type) {

@@ -16,7 +16,8 @@ class DropTestComponent : public Component {
   }
 
  private:
-  RandomDropTable templatesToSpawn{AssetFilter::Of<Template>()};
+  RandomDropTable templatesToSpawn{
+      RandomDropTableTypeRestrictionAttribute{AssetFilter::Of<Template>()}};
 };
 
 REGISTER_COMPONENT(DropTestComponent);

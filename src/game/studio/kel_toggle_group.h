@@ -7,7 +7,7 @@ namespace tg {
 
 class Toggle;
 
-namespace KelUI {
+inline namespace KelUI {
 
 class KelToggleGroup : public Component {
  public:
@@ -31,7 +31,4 @@ class KelToggleGroup : public Component {
 };
 
 }  // namespace KelUI
-
-using KelUI::KelToggleGroup;
-
 }  // namespace tg

@@ -7,6 +7,13 @@
 
 namespace tg {
 
+inline namespace KelRandomDrop {
+
+// Names the kind of asset with which content may fill a table.
+struct RandomDropTableTypeRestrictionAttribute {
+  AssetFilter type;
+};
+
 class RandomDropTable {
  public:
   struct ObjectEntry {
@@ -15,8 +22,8 @@ class RandomDropTable {
   };
 
   RandomDropTable();
-  // Content may fill the table only with assets that the restriction accepts.
-  explicit RandomDropTable(AssetFilter typeRestriction) : typeRestriction(typeRestriction) {}
+  explicit RandomDropTable(RandomDropTableTypeRestrictionAttribute restriction)
+      : typeRestriction(restriction.type) {}
 
   // The odds lean toward the heavier entries but are not proportional to the weights.
   const Asset* GetRandomDrop() const;
@@ -39,6 +46,8 @@ class RandomDropTable {
   std::vector<ObjectEntry> objectList;
   AssetFilter typeRestriction;
 };
+
+}  // namespace KelRandomDrop
 
 // Written as a map from asset name to weight.
 void ReadValue(Fields& fields, const Node& node, RandomDropTable& table);

@@ -85,9 +85,50 @@ TEST_F(Saving, IgnoresCopiesOfAnotherVersionOrWithAnAbsurdOrchard) {
   copies[1].UpdateData("treeSlotsLength", -1);
   copies[2].UpdateData("treeSlotsLength", INT_MAX);
   for (const SaveChunk& copy : copies) {
+    FileHandler::DeleteSaveFile();
     FileHandler::SaveChunkToFile(copy);
     EXPECT_EQ(Load()->GetScrap(), 0);
+    FileHandler::SaveChunkToFile(CopyWithScrap(4));
+    FileHandler::SaveChunkToFile(copy);
+    EXPECT_EQ(Load()->GetScrap(), 4) << "the older, sound file";
   }
+}
+
+TEST_F(Saving, AnIndependentReaderParsesALateGameSave) {
+  MakeLateGameProfile();
+  // The program lies in build/<preset>.
+  const std::string command =
+      fmt::format("python3 -B '{}/../../tests/save_format/check_save.py' '{}'", ProgramFolder(),
+                  *FileHandler::GetLoadFilePath());
+  EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+void ScrambleValues(SaveChunk& chunk) {
+  for (SaveChunk::Nested& nested : chunk.chunkEntries) ScrambleValues(nested.chunk);
+  if (!chunk.saveDataEntries) return;
+  for (std::vector<SaveData>& list : *chunk.saveDataEntries) {
+    for (SaveData& entry : list) {
+      if (entry.data.empty() || Random().Value() > 0.1f) continue;
+      entry.data[Random().Range(0, static_cast<int>(entry.data.size()))] = Random().Range(0, 256);
+    }
+  }
+}
+
+TEST_F(Saving, ASoundStreamOfScrambledValuesStillGivesAProfileThatCanBeUsed) {
+  MakeLateGameProfile();
+  const SaveChunk sound = PlayerProfileHandler::GetPlayerProfile().GetSavableChunk();
+  int accepted = 0;
+  for (int round = 0; round < 500; ++round) {
+    SaveChunk scrambled = sound;
+    ScrambleValues(scrambled);
+    PlayerProfile profile;
+    if (!profile.LoadFromChunk(scrambled)) continue;
+    ++accepted;
+    profile.GetOrchardFullGrowthTime();
+    EXPECT_GE(profile.GetPersistantDistanceProfile().GetCurrentStartingDistance(), 0);
+    ASSERT_TRUE(PlayerProfile().LoadFromChunk(profile.GetSavableChunk()));
+  }
+  EXPECT_GT(accepted, 250);
 }
 
 struct MockAlerts : AlertService {

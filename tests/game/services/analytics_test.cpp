@@ -1,7 +1,7 @@
+#include "game/core/app_session_handler.h"
 #include "game/orchard/fruit_tree.h"
 #include "game/orchard/fruit_tree_definition.h"
 #include "game/services/analytics_handler.h"
-#include "game/services/app_session_handler.h"
 #include "game/services/notification_handler.h"
 #include "services_fixture.h"
 

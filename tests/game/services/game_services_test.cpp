@@ -1,6 +1,8 @@
+#include "game/core/asset_loader.h"
+#include "game/profile/fruit/fruit.h"
 #include "game/profile/fruit/fruit_stats_profile.h"
 #include "game/services/achievement_handler.h"
-#include "game/services/leaderboard_handler.h"
+#include "game/services/leaderboard/leaderboard_handler.h"
 #include "game/services/rating_handler.h"
 #include "game/services/services_sign_in_handler.h"
 #include "services_fixture.h"
@@ -74,6 +76,11 @@ TEST_F(GameServicesTest, RivalsStartFiveRanksAboveThePlayerAndEndInFillInRows) {
     PlayerProfileHandler::GetLeaderboardProfile().SetPreviousPlayerEntryData({before});
     EXPECT_EQ(Board::CheckForNewRank(), isNew) << "from rank " << before;
   }
+
+  EXPECT_TRUE(Board::CheckForNewHighScore());
+  const Fruit apple(AssetLoader::GetFruitDefinition("Apple"), "");
+  PlayerProfileHandler::GetPlayerProfile_FruitStats().UpdateFruitStats({&apple, /*dead=*/true, 40});
+  EXPECT_FALSE(Board::CheckForNewHighScore()) << "the record belongs to the run before";
 }
 
 TEST_F(GameServicesTest, AFailingBoardIsAllFillInRowsAndNoRankUp) {

@@ -6,7 +6,7 @@
 #include "game/profile/fruit/fruit.h"
 #include "game/profile/fruit/zirazavod_data.h"
 #include "game/services/achievement_handler.h"
-#include "game/services/leaderboard_handler.h"
+#include "game/services/leaderboard/leaderboard_handler.h"
 
 namespace tg {
 namespace {
@@ -23,7 +23,9 @@ void FruitStatsProfile::UpdateFruitStats(const RunTotals& run) {
   stats.metersTravelled += run.distance;
   stats.mountsUsed += run.mounts;
   stats.scrapCollected += run.scrap;
-  if (!run.dead) {
+  if (run.dead) {
+    LeaderboardHandler::ForgetNewHighScore();
+  } else {
     LeaderboardHandler::CheckToReportScore(static_cast<int64_t>(run.distance),
                                            static_cast<int64_t>(longestDistanceTravelled));
     UpdateLongestDistanceTravelled(run.distance);

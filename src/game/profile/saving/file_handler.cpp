@@ -85,7 +85,8 @@ void FileHandler::SaveChunkToFile(const SaveChunk& chunk, Flush flush) {
   if (earlier.size() >= ROLLING_BUFFER_FILE_COUNT) Delete(earlier.back().path);
 }
 
-std::optional<SaveChunk> FileHandler::LoadChunkFromFile() {
+std::optional<SaveChunk> FileHandler::LoadChunkFromFile(
+    const std::function<bool(const SaveChunk&)>& accept) {
   DeleteUnfinishedSaves();
   for (const SaveFile& file : ListNewestFirst()) {
     const std::optional<std::string> bytes = ReadFile(file.path);
@@ -94,7 +95,7 @@ std::optional<SaveChunk> FileHandler::LoadChunkFromFile() {
       continue;
     }
     NrbfResult result = ReadNrbf(AsBytes(*bytes));
-    if (result.chunk) return std::move(result.chunk);
+    if (result.chunk && (!accept || accept(*result.chunk))) return std::move(result.chunk);
     if (result.error.empty()) continue;
     LogWarning("Load From Chunk Deserization exception caught");
     if (!RemoveFile(file.path)) LogWarning("Failed to Delete File!");

@@ -2,6 +2,7 @@
 // present, so neither a clock set back nor two saves in one instant can confuse their order.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,8 @@
 
 namespace tg {
 
+inline namespace SavingBackend {
+
 class FileHandler {
  public:
   static constexpr std::string_view BASE_NAME = "TG_Save";
@@ -19,8 +22,10 @@ class FileHandler {
 
   // The earliest file goes only once the new one is whole on disk. A failure alerts the player.
   static void SaveChunkToFile(const SaveChunk& chunk, Flush flush = Flush::ToDisk);
-  // From the newest file that holds a chunk. Files found damaged on the way are deleted.
-  static std::optional<SaveChunk> LoadChunkFromFile();
+  // From the newest file that holds a chunk, and one that `accept` takes if it is given. Files
+  // found damaged on the way are deleted.
+  static std::optional<SaveChunk> LoadChunkFromFile(
+      const std::function<bool(const SaveChunk&)>& accept = {});
   static void DeleteSaveFile();
 
   static Bytes GetBytesFromSaveChunk(const SaveChunk& chunk);
@@ -30,4 +35,5 @@ class FileHandler {
   static std::optional<std::string> GetLoadFilePath();
 };
 
+}  // namespace SavingBackend
 }  // namespace tg

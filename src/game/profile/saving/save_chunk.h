@@ -29,6 +29,8 @@ enum class SaveDataType {
 };
 inline constexpr size_t kSaveDataTypeCount = 10;
 
+inline namespace SavingBackend {
+
 struct SaveData {
   std::string label;
   int dataType = 0;  // Always 0: the list that holds the entry gives its kind.
@@ -36,6 +38,8 @@ struct SaveData {
 
   bool operator==(const SaveData&) const = default;
 };
+
+}  // namespace SavingBackend
 
 // Each kind of value has its own labels. A write answers whether it stored something. A read of an
 // absent label answers false and leaves the variable alone, so set the default first.
@@ -68,6 +72,12 @@ class SaveChunk {
   bool GetData(std::string_view label, const FruitDefinition*& data) const;
   bool GetData(std::string_view label, const FruitTreeDefinition*& data) const;
   bool GetData(std::string_view label, SaveChunk& data) const;
+  // The text by which an asset is stored, and the asset that such a text stands for.
+  static const std::string& GetAssetName(const Asset& asset);
+  static const MountainDefinition* LoadMountain(const std::string& name);
+  static const FruitDefinition* LoadFruitDefinition(const std::string& name);
+  static const FruitTreeDefinition* LoadFruitTreeDefinition(const std::string& name);
+
   // The nested chunk without a copy, or null. Valid until this chunk changes.
   const SaveChunk* FindChunk(std::string_view label) const;
 
@@ -81,6 +91,10 @@ class SaveChunk {
   bool Store(SaveDataType type, std::string_view label, std::vector<uint8_t> bytes);
   bool StoreAsset(SaveDataType type, std::string_view label, const Asset* asset,
                   std::string_view kind);
+  template <class T>
+  bool DecodeAsset(SaveDataType type, std::string_view label, const T*& data,
+                   const T* (*load)(const std::string&)) const;
+
   template <class T, class Decoder>
   bool Decode(SaveDataType type, std::string_view label, T& data, Decoder decoder) const {
     const SaveData* entry = Find(type, label);

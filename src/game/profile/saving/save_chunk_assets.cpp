@@ -9,6 +9,29 @@
 
 namespace tg {
 
+const std::string& SaveChunk::GetAssetName(const Asset& asset) { return asset.Name(); }
+
+const MountainDefinition* SaveChunk::LoadMountain(const std::string& name) {
+  return AssetLoader::GetMountain(name);
+}
+
+const FruitDefinition* SaveChunk::LoadFruitDefinition(const std::string& name) {
+  return AssetLoader::GetFruitDefinition(name);
+}
+
+const FruitTreeDefinition* SaveChunk::LoadFruitTreeDefinition(const std::string& name) {
+  return AssetLoader::GetTreeDefinition(name);
+}
+
+template <class T>
+bool SaveChunk::DecodeAsset(SaveDataType type, std::string_view label, const T*& data,
+                            const T* (*load)(const std::string&)) const {
+  const auto loadNamed = [load](ByteView name) {
+    return load(SaveDataConverter::StringFromBytes(name));
+  };
+  return Decode(type, label, data, loadNamed) && data;
+}
+
 bool SaveChunk::UpdateData(std::string_view label, const MountainDefinition* data) {
   return StoreAsset(SaveDataType::Mountain, label, data, "mountain");
 }
@@ -22,24 +45,15 @@ bool SaveChunk::UpdateData(std::string_view label, const FruitTreeDefinition* da
 }
 
 bool SaveChunk::GetData(std::string_view label, const MountainDefinition*& data) const {
-  const auto load = [](ByteView name) {
-    return AssetLoader::GetMountain(std::string(AsText(name)));
-  };
-  return Decode(SaveDataType::Mountain, label, data, load) && data;
+  return DecodeAsset(SaveDataType::Mountain, label, data, LoadMountain);
 }
 
 bool SaveChunk::GetData(std::string_view label, const FruitDefinition*& data) const {
-  const auto load = [](ByteView name) {
-    return AssetLoader::GetFruitDefinition(std::string(AsText(name)));
-  };
-  return Decode(SaveDataType::FruitDefinition, label, data, load) && data;
+  return DecodeAsset(SaveDataType::FruitDefinition, label, data, LoadFruitDefinition);
 }
 
 bool SaveChunk::GetData(std::string_view label, const FruitTreeDefinition*& data) const {
-  const auto load = [](ByteView name) {
-    return AssetLoader::GetTreeDefinition(std::string(AsText(name)));
-  };
-  return Decode(SaveDataType::FruitTreeDefinition, label, data, load) && data;
+  return DecodeAsset(SaveDataType::FruitTreeDefinition, label, data, LoadFruitTreeDefinition);
 }
 
 bool SaveChunk::StoreAsset(SaveDataType type, std::string_view label, const Asset* asset,
@@ -48,7 +62,7 @@ bool SaveChunk::StoreAsset(SaveDataType type, std::string_view label, const Asse
     LogWarning("Cannot save null {}", kind);
     return false;
   }
-  return Store(type, label, SaveDataConverter::StringToBytes(asset->Name()));
+  return Store(type, label, SaveDataConverter::StringToBytes(GetAssetName(*asset)));
 }
 
 }  // namespace tg

@@ -48,7 +48,7 @@ class ProfileLoad : public std::enable_shared_from_this<ProfileLoad> {
       : loadCallback(std::move(loadCallback)) {}
 
   void Start() {
-    Offer(FileHandler::LoadChunkFromFile());
+    FileHandler::LoadChunkFromFile([this](const SaveChunk& chunk) { return Offer(chunk); });
     if (!IsCloudAvailable()) return Complete();
     WatchDeadline();
     Platform().savedGames->FetchAll(Answer(&ProfileLoad::OnListed));
@@ -90,19 +90,22 @@ class ProfileLoad : public std::enable_shared_from_this<ProfileLoad> {
     if (WarnOfCloudError(error)) return Complete();
     if (!IsOpen(game) || (data.empty() && Time::Now() < kEmptySlotRetryTime))
       return OpenForReading();
-    if (!data.empty()) Offer(FileHandler::GetChunkFromBytes(data));
+    if (data.empty()) return Complete();
+    if (const auto chunk = FileHandler::GetChunkFromBytes(data)) Offer(*chunk);
     Complete();
   }
 
-  void Offer(const std::optional<SaveChunk>& chunk) {
+  // False for a chunk that is not a whole profile of this version.
+  bool Offer(const SaveChunk& chunk) {
     std::string version;
-    if (!chunk || !chunk->GetData(kVersionLabel, version)) return;
-    if (version != SavingHandler::SAVESYSTEM_VERSIONNUMBER) return;
+    chunk.GetData(kVersionLabel, version);
+    if (version != SavingHandler::SAVESYSTEM_VERSIONNUMBER) return false;
     auto candidate = std::make_unique<PlayerProfile>();
-    if (!candidate->LoadFromChunk(*chunk)) return;
+    if (!candidate->LoadFromChunk(chunk)) return false;
     if (!lastLoadedProfile || IsLater(*candidate, *lastLoadedProfile)) {
       lastLoadedProfile = std::move(candidate);
     }
+    return true;
   }
 
   void Complete() {

@@ -7,6 +7,8 @@
 
 namespace tg {
 
+inline namespace PlayerProfileBackend {
+
 class PlayerProfile;
 
 class SavingHandler {
@@ -29,4 +31,5 @@ class SavingHandler {
   static void LiftSavingRestriction();
 };
 
+}  // namespace PlayerProfileBackend
 }  // namespace tg

@@ -13,25 +13,25 @@ std::unique_ptr<Challenge> Challenge::Create(ChallengeData::ChallengeTypes kind,
     case None:
       break;
     case SingleDistance:
-      return std::make_unique<DistanceGoal<false>>(goal);
+      return std::make_unique<SingleDistanceChallenge>(goal);
     case CumulativeDistance:
-      return std::make_unique<DistanceGoal<true>>(goal);
+      return std::make_unique<CumulativeDistanceChallenge>(goal);
     case SingleScrapCollection:
-      return std::make_unique<ScrapGoal<false>>(count);
+      return std::make_unique<ScrapCollectedChallenge>(count);
     case CumulativeScrapCollection:
-      return std::make_unique<ScrapGoal<true>>(count);
+      return std::make_unique<CumulativeScrapCollectedChallenge>(count);
     case SingleMountsGoal:
-      return std::make_unique<MountsGoal<false>>(count);
+      return std::make_unique<MountsUsedChallenge>(count);
     case CumulativeMountsGoal:
-      return std::make_unique<MountsGoal<true>>(count);
+      return std::make_unique<CumulativeMountsUsedChallenge>(count);
     case SingleTrickPointsChallenge:
-      return std::make_unique<TrickPointsGoal<false>>(count);
+      return std::make_unique<TrickPointsEarnedChallenge>(count);
     case CumulativeTrickPointsChallenge:
-      return std::make_unique<TrickPointsGoal<true>>(count);
+      return std::make_unique<CumulativeTrickPointsEarnedChallenge>(count);
     case SingleAirTimeChallenge:
-      return std::make_unique<AirTimeGoal<false>>(goal);
+      return std::make_unique<AirTimeChallenge>(goal);
     case CumulativeAirTimeChallenge:
-      return std::make_unique<AirTimeGoal<true>>(goal);
+      return std::make_unique<tg::CumulativeAirTimeChallenge>(goal);
   }
   return nullptr;
 }
@@ -123,7 +123,7 @@ float GoalChallenge::AmountAt(float progress) const {
 
 std::string GoalChallenge::GoalText() const {
   return measure == Measure::Distance ? StringUtilities::FormatDistanceOutput(goal)
-                                      : fmt::format("{:g}", goal);
+                                      : fmt::format("{}", goal);
 }
 
 }  // namespace tg

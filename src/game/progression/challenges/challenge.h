@@ -54,10 +54,15 @@ class Challenge {
   double GetRewardAmount() const { return rewardAmount; }
   void SetRewardAmount(double amount) { rewardAmount = amount; }
 
+  // For authoring: the slot that holds this challenge reads as empty from now on.
+  void DestroySelf() { isDestroyed = true; }
+  bool IsDestroyed() const { return isDestroyed; }
+
  private:
   std::string titleLocalizationKey;
   ChallengeRewardTypes rewardType = ChallengeRewardTypes::Money;
   double rewardAmount = 10;
+  bool isDestroyed = false;
 };
 
 // What the ten kinds share: one quantity of a run, reached in a single run or summed over several.

@@ -8,7 +8,9 @@ namespace tg {
 REGISTER_ASSET(ChallengeDictionary);
 
 const Challenge* ChallengeLevel::GetChallenge(int index) const {
-  return CheckChallengeSlot(index) ? challengesToComplete[index].get() : nullptr;
+  if (!CheckChallengeSlot(index)) return nullptr;
+  const Challenge* challenge = challengesToComplete[index].get();
+  return challenge && !challenge->IsDestroyed() ? challenge : nullptr;
 }
 
 void ChallengeLevel::SetChallenge(int index, std::unique_ptr<Challenge> challenge) {

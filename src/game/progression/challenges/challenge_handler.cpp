@@ -7,9 +7,13 @@
 namespace tg {
 
 ChallengeLevelInfo ChallengeHandler::GetChallengeInfo(FruitTypes type) {
-  static const ChallengeDictionary* challengeDictionary = AssetLoader::LoadChallengeDictionary();
+  DictionaryCheck();
   ChallengeLevelProgress& progress = PlayerProfileHandler::GetChallengeProfile().GetProgress(type);
   return {&progress, challengeDictionary->GetLevel(progress.GetCurrentLevel(), type)};
+}
+
+void ChallengeHandler::DictionaryCheck() {
+  if (!challengeDictionary) challengeDictionary = AssetLoader::LoadChallengeDictionary();
 }
 
 }  // namespace tg

@@ -5,6 +5,7 @@
 
 namespace tg {
 
+class ChallengeDictionary;
 class ChallengeLevel;
 
 struct ChallengeLevelInfo {
@@ -15,6 +16,11 @@ struct ChallengeLevelInfo {
 class ChallengeHandler {
  public:
   static ChallengeLevelInfo GetChallengeInfo(FruitTypes type);
+
+ private:
+  static void DictionaryCheck();
+
+  static inline const ChallengeDictionary* challengeDictionary = nullptr;
 };
 
 }  // namespace tg

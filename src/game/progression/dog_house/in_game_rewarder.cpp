@@ -67,6 +67,12 @@ void InGameRewarder::RewardClaimed() {
       LimitedTimeOfferType::StarterPack);
 }
 
+void InGameRewarder::StartAfresh() {
+  if (!instance) return;
+  instance->progressTracker.progressTracker.Restart();
+  CheckProgress();
+}
+
 void InGameRewarder::ForceReward() {
   if (!instance) return;
   RewardClaimed();

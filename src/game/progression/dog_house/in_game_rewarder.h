@@ -36,6 +36,8 @@ class InGameRewarder : public Component, public Singleton<InGameRewarder> {
   static Reward GetReward() { return instance ? instance->reward : Reward(); }
   static void RewardClaimed();
   static void HideNotification();
+  // For a new profile: drops the reward that was rolled for the old one, and its play time.
+  static void StartAfresh();
   // Jumps into the reward window.
   static void ForceReward();
   // Steps on from `startIndex`, counting `steps` down, to the first kind whose weight reaches it.

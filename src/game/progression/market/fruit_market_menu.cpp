@@ -179,8 +179,7 @@ void FruitMarketMenu::UpdateUI() {
   Write(fruitSubTitle, DescribeValue(*fruit));
   ShowEarnings();
   UpdatePremiumButton();
-  if (!adBoostButton || !adBoostButton->Object()->IsActive() ||
-      TutorialHandler::TutorialHandler::IsInTutorial())
+  if (!adBoostButton || !adBoostButton->Object()->IsActive() || TutorialHandler::IsInTutorial())
     return;
   checkForAdsCo.Stop();
   checkForAdsCo = StartRoutine(CheckForAds());
@@ -240,7 +239,7 @@ int FruitMarketMenu::FruitValueRatio() const {
 void FruitMarketMenu::PremiumBoost() {
   if (!IsChoosing() || !CanAfford(Currency::Premium, PREMIUM_BOOST_COST)) return;
   premiumBoost = true;
-  if (!TutorialHandler::TutorialHandler::IsInTutorial()) {
+  if (!TutorialHandler::IsInTutorial()) {
     AnalyticsHandler::Market_Boost_Money_Premium(static_cast<float>(FruitValueRatio()));
   }
   OnPremiumBoosted.Raise();
@@ -360,7 +359,7 @@ void FruitMarketMenu::Cancel() {
 
 // A lesson waits for a sale, so the key must not lead out of it.
 void FruitMarketMenu::GoBack() {
-  if (TutorialHandler::TutorialHandler::IsInTutorial()) return;
+  if (TutorialHandler::IsInTutorial()) return;
   choiceMenu->IsActive() ? Cancel() : Sold();
 }
 

@@ -8,8 +8,8 @@
 #include "game/core/scene_handler.h"
 #include "game/core/string_utilities.h"
 #include "game/services/ads_handler.h"
+#include "game/services/leaderboard/leaderboard_handler.h"
 #include "game/services/leaderboard/leaderboard_rank_up.h"
-#include "game/services/leaderboard_handler.h"
 #include "game/services/service_waits.h"
 #include "platform/build_settings.h"
 

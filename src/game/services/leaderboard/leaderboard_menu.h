@@ -1,7 +1,7 @@
 // The leaderboard screen that follows a run: the player's rivals and the top 20, on two tabs.
 #pragma once
 
-#include "game/services/leaderboard_profile.h"
+#include "game/services/leaderboard/leaderboard_profile.h"
 #include "game/studio/kel_toggle_group.h"
 #include "game/ui/menus/menu.h"
 

@@ -7,7 +7,7 @@
 #include "game/core/small_utilities.h"
 #include "game/core/string_utilities.h"
 #include "game/profile/player_profile_handler.h"
-#include "game/services/leaderboard_handler.h"
+#include "game/services/leaderboard/leaderboard_handler.h"
 
 namespace tg {
 namespace {

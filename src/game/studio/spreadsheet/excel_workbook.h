@@ -7,10 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "game/studio/spreadsheet/unzip.h"
+
 namespace tg {
 
+inline namespace KelExcel {
+
 class ExcelWorkbook;
-class Unzip;
 
 enum class ExcelDataType { Number, Text };
 
@@ -64,4 +67,5 @@ class ExcelWorkbook {
   std::vector<ExcelSheet> workSheets;  // By entry name, so sheet10 comes before sheet2.
 };
 
+}  // namespace KelExcel
 }  // namespace tg

@@ -15,6 +15,8 @@ class ArchiveError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+inline namespace Internals {
+
 // The zip format's CRC-32, folded block by block.
 class Crc32Calculator {
  public:
@@ -82,4 +84,5 @@ class Unzip {
   std::optional<std::vector<Entry>> entries;
 };
 
+}  // namespace Internals
 }  // namespace tg

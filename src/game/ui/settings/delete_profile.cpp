@@ -3,6 +3,7 @@
 #include "game/core/scene_handler.h"
 #include "game/orchard/orchard_menu.h"
 #include "game/profile/player_profile_handler.h"
+#include "game/progression/dog_house/in_game_rewarder.h"
 #include "game/ui/menus/two_step_system.h"
 #include "game/ui/menus/ui_handler.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 void DeleteProfile() {
   PlayerProfileHandler::DeletePlayerProfile();
+  InGameRewarder::StartAfresh();
   if (UIHandler::IsThere_OrchardMenu()) {
     UIHandler::GetOrchardMenu()->DestroyLayoutItems();
     UIHandler::GetOrchardMenu()->GivePlayerTestDefaultsIfTheyDontHaveThem();

@@ -1,4 +1,4 @@
-#include "game/services/leaderboard_profile.h"
+#include "game/services/leaderboard/leaderboard_profile.h"
 
 #include "engine/base/log.h"
 #include "game/profile/saving/save_chunk.h"

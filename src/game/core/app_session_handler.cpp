@@ -1,4 +1,4 @@
-#include "game/services/app_session_handler.h"
+#include "game/core/app_session_handler.h"
 
 #include "game/services/analytics_handler.h"
 #include "game/services/notification_handler.h"

@@ -1,4 +1,4 @@
-#include "game/services/leaderboard_handler.h"
+#include "game/services/leaderboard/leaderboard_handler.h"
 
 #include "engine/base/random.h"
 #include "game/profile/fruit/fruit_stats_profile.h"
@@ -24,16 +24,24 @@ constexpr std::array<const char*, kRows> fakeNames = {
     "DizzyDamson", "JamSession", "QuinceCharming", "LimeLight",   "PearShaped",
     "GuavaGo",     "TumbleTess", "CiderRider",     "MangoTangle", "SlowSloe"};
 
+using Names = std::vector<std::string>;
+
+// A view of one list. Each part is empty until its answer has come.
 struct ScoreList {
-  Entries scores;  // Empty while loading.
-  bool hasUsernames = false;
+  Entries& scores;
+  Names& userIDs;
+  Names& usernames;
 };
 
 // One load's data. Answers hold on to the load that asked, so a late one cannot spoil the next.
 struct BoardData {
+  ScoreList Top20() { return {top20Scores, top20ScoreUserIDs, top20ScoreUsernames}; }
+  ScoreList Rivals() { return {rivalScores, rivalScoreUserIDs, rivalScoreUsernames}; }
+
   std::optional<LeaderboardEntryData> playerScore;
-  ScoreList top20Scores;
-  ScoreList rivalScores;
+  Entries top20Scores, rivalScores;
+  Names top20ScoreUserIDs, rivalScoreUserIDs;
+  Names top20ScoreUsernames, rivalScoreUsernames;
 };
 
 std::shared_ptr<BoardData> loaded = std::make_shared<BoardData>();
@@ -75,33 +83,34 @@ Entries PadWithFillInRows(const std::vector<BoardScore>& scores) {
   return rows;
 }
 
-void ResolveNames(ScoreList& list, const LeaderboardEntryData& player,
-                  const std::vector<UserProfile>& users) {
-  for (size_t i = 0; i < list.scores.size(); ++i) {
-    LeaderboardEntryData& row = list.scores[i];
-    const auto user = std::ranges::find(users, row.userID, &UserProfile::id);
-    if (users.empty() || row.userID == LeaderboardHandler::FAKE_USER_ID) {
-      row.userID = fakeNames[i];
-    } else if (row.rank == player.rank) {
-      row.userID = player.userID;
-    } else if (user != users.end()) {
-      row.userID = user->displayName;
-    }
-  }
-  list.hasUsernames = true;
+std::string NameOfRow(const ScoreList& list, size_t row, const LeaderboardEntryData& player,
+                      const std::vector<UserProfile>& users) {
+  const std::string& id = list.userIDs[row];
+  if (users.empty() || id == LeaderboardHandler::FAKE_USER_ID) return fakeNames[row];
+  if (list.scores[row].rank == player.rank) return player.userID;
+  const auto user = std::ranges::find(users, id, &UserProfile::id);
+  return user == users.end() ? id : user->displayName;
 }
 
-void LoadList(std::shared_ptr<BoardData> data, ScoreList BoardData::*list, int fromRank) {
+void ResolveNames(std::shared_ptr<BoardData> data, ScoreList list) {
+  Names realIDs = list.userIDs;
+  std::erase(realIDs, LeaderboardHandler::FAKE_USER_ID);
+  Board().LoadUsers(realIDs, [data, list](std::vector<UserProfile> users) {
+    for (size_t row = 0; row < list.scores.size(); ++row) {
+      list.scores[row].userID = NameOfRow(list, row, *data->playerScore, users);
+      list.usernames.push_back(list.scores[row].userID);
+    }
+  });
+}
+
+void LoadList(std::shared_ptr<BoardData> data, ScoreList list, int fromRank) {
   Board().LoadScores(kBoard, fromRank, kRows, [data, list](std::vector<BoardScore> scores) {
-    ((*data).*list).scores = PadWithFillInRows(scores);
-    if (list == &BoardData::top20Scores && !scores.empty()) {
+    list.scores = PadWithFillInRows(scores);
+    for (const LeaderboardEntryData& row : list.scores) list.userIDs.push_back(row.userID);
+    if (&list.scores == &data->top20Scores && !scores.empty()) {
       LogInfo("Leadberboards Top 20 Leaded: 1st Loaded Score: {}", scores.front().value);
     }
-    std::vector<std::string> ids;
-    for (const BoardScore& score : scores) ids.push_back(score.userId);
-    Board().LoadUsers(ids, [data, list](std::vector<UserProfile> users) {
-      ResolveNames((*data).*list, *data->playerScore, users);
-    });
+    ResolveNames(data, list);
   });
 }
 
@@ -116,18 +125,18 @@ Routine GetPlayerData() {
   co_await Until([] { return loaded->playerScore.has_value(); });
 
   LogInfo("Leaderboards: Start to Get Top 20 Scores");
-  LoadList(loaded, &BoardData::top20Scores, 1);
-  co_await Until([] { return !loaded->top20Scores.scores.empty(); });
+  LoadList(loaded, loaded->Top20(), 1);
+  co_await Until([] { return !loaded->top20Scores.empty(); });
 
   LogInfo("Leaderboards: Start to Get Rival Scores");
   const int rank = static_cast<int>(loaded->playerScore->rank);
-  LoadList(loaded, &BoardData::rivalScores,
+  LoadList(loaded, loaded->Rivals(),
            std::max(1, rank - LeaderboardHandler::NUM_OF_RANKS_ABOVE_TO_LOAD));
-  co_await Until([] { return !loaded->rivalScores.scores.empty(); });
+  co_await Until([] { return !loaded->rivalScores.empty(); });
   LogInfo("Leaderboards: Finish Get Player Dependant Data");
 }
 
-Entries EntriesOf(const ScoreList& list) { return list.scores.empty() ? Entries(1) : list.scores; }
+Entries EntriesOf(const Entries& scores) { return scores.empty() ? Entries(1) : scores; }
 
 }  // namespace
 
@@ -147,6 +156,8 @@ void LeaderboardHandler::CheckToReportScore(std::int64_t currentValue, std::int6
   });
 }
 
+void LeaderboardHandler::ForgetNewHighScore() { hasNewHighScore = false; }
+
 void LeaderboardHandler::GetLeaderboards() {
   if (!IsAvailable()) return;
   getPlayerDataRoutine.Stop();
@@ -161,15 +172,16 @@ bool LeaderboardHandler::HasReportedScore() {
 bool LeaderboardHandler::HasPlayerScore() { return IsAvailable() && loaded->playerScore; }
 
 bool LeaderboardHandler::HasAllLeaderboardData() {
-  const bool isLoaded = loaded->top20Scores.hasUsernames && loaded->rivalScores.hasUsernames;
+  const bool isLoaded =
+      !loaded->top20ScoreUsernames.empty() && !loaded->rivalScoreUsernames.empty();
   return IsAvailable() && (isLoaded || !debug_LeaderboardEntries.empty());
 }
 
 LeaderboardEntryData LeaderboardHandler::GetPlayerLeaderboardEntry() {
   if (!CheckInstance() || !loaded->playerScore) return {};
   LeaderboardEntryData& player = *loaded->playerScore;
-  for (const ScoreList* list : {&loaded->rivalScores, &loaded->top20Scores}) {
-    for (const LeaderboardEntryData& row : list->scores) {
+  for (const Entries* list : {&loaded->rivalScores, &loaded->top20Scores}) {
+    for (const LeaderboardEntryData& row : *list) {
       if (row.userID == player.userID && row.value == player.value) player.rank = row.rank;
     }
   }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/scene/singleton.h"
-#include "game/services/leaderboard_profile.h"
+#include "game/services/leaderboard/leaderboard_profile.h"
 
 namespace tg {
 
@@ -16,6 +16,8 @@ class LeaderboardHandler : public Component, public Singleton<LeaderboardHandler
   static constexpr const char* FAKE_USER_ID = "FAKE";
 
   static void CheckToReportScore(std::int64_t currentValue, std::int64_t highScore);
+  // For a run that reports nothing, lest it be greeted with the record of the run before.
+  static void ForgetNewHighScore();
   // Forgets what was loaded and loads it again; poll HasAllLeaderboardData.
   static void GetLeaderboards();
 

@@ -1,4 +1,4 @@
-#include "game/services/potato_tester.h"
+#include "game/core/potato_tester.h"
 
 #include "engine/base/device.h"
 #include "engine/scene/app.h"
