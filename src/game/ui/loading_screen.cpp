@@ -20,6 +20,7 @@ REGISTER_COMPONENT(LoadingScreen);
 void LoadingScreenFruitIconSetter::Describe(Fields& fields) {
   FIELD(targetImage);
   FIELD(fallBackImage);
+  OPERATION(SetIcon);
 }
 
 void LoadingScreenFruitIconSetter::SetIcon() {
