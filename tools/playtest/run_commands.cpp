@@ -83,6 +83,10 @@ void StartRun(int cannonLevel, const std::string& fruitName) {
   SetCannonLevel(cannonLevel);
   Fruit fruit(kind, DateTimeUtilities::GetDateTime());
   fruit.SetValue(kFruitValue * kind->GetValueMultiplier());
+  StartRun(fruit);
+}
+
+void StartRun(const Fruit& fruit) {
   PlayerCharacter::EquipNewFruit(fruit);
   TimescaleManager::UnPause();
   SceneHandler::LoadScene(SceneHandler::Scenes::GAME);
