@@ -52,7 +52,7 @@ TEST_F(ChallengeScreenTest, ThreeCollectedRewardsRaiseOneLevelAndOfflineLeadsHom
   Wait(1.5);
   CollectAll();
   Wait(1);
-  EXPECT_THAT(Texts(), IsSupersetOf({"Apple level up!", "Fruit health up!"}));
+  EXPECT_THAT(Texts(), IsSupersetOf({"Apple level up!", "Starts fresher!"}));
   EXPECT_FALSE(CanPress("Continue"));
   Wait(2.5);
   EXPECT_THAT(Texts(), Contains("Apple level 5"));

@@ -31,9 +31,20 @@ icu::BreakIterator* LineBreaker(const std::string& language) {
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale locale(language.c_str());
     locale.setKeywordValue("lb", "strict", status);
+    if (language == "ja") locale.setKeywordValue("lw", "phrase", status);
     breaker.reset(icu::BreakIterator::createLineInstance(locale, status));
   }
   return breaker.get();
+}
+
+// Chinese may break between any two letters, but a label reads better with its words whole.
+void KeepChineseWordsWhole(const icu::UnicodeString& text, std::vector<bool>& starts) {
+  UErrorCode status = U_ZERO_ERROR;
+  static const std::unique_ptr<icu::BreakIterator> words(
+      icu::BreakIterator::createWordInstance(icu::Locale::getChinese(), status));
+  if (!words) return;
+  words->setText(text);
+  for (int at = 0; at < text.length(); ++at) starts[at] = starts[at] && words->isBoundary(at);
 }
 
 bool IsHangul(char16_t letter) { return ublock_getCode(letter) == UBLOCK_HANGUL_SYLLABLES; }
@@ -47,6 +58,7 @@ std::vector<bool> FindLineStarts(const icu::UnicodeString& text, const std::stri
     // Korean has spaces, and reads badly when its words are split.
     starts[at] = !IsHangul(text[at]) || text[at - 1] == u' ';
   }
+  if (language.starts_with("zh")) KeepChineseWordsWhole(text, starts);
   return starts;
 }
 

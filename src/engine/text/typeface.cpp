@@ -18,7 +18,8 @@ std::vector<hb_feature_t> FeaturesFor(std::u16string_view text) {
   std::vector<hb_feature_t> features{
       {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END}};
   for (unsigned i = 0; i < text.size(); ++i) {
-    const bool keepsItsRoom = (text[i] >= u'0' && text[i] <= u'9') || text[i] == u'\'';
+    const bool isApostrophe = text[i] == u'\'' || text[i] == u'’';
+    const bool keepsItsRoom = (text[i] >= u'0' && text[i] <= u'9') || isApostrophe;
     if (keepsItsRoom) features.push_back({HB_TAG('k', 'e', 'r', 'n'), 0, i, i + 1});
   }
   return features;

@@ -17,28 +17,33 @@ constexpr const char* kPurchaseRecord = "purchases.txt";
 struct CatalogueEntry {
   const char* name;
   const char* id;
+  const char* titleTerm;
   double price;
   const char* icon;
   bool isConsumable = true;
 };
 
 constexpr CatalogueEntry kCatalogue[] = {
-    {"Some Chunks", "premium_1", 0.99, "pack_premium_1"},
-    {"Gold Pile", "premium_2", 4.99, "pack_premium_2"},
-    {"Bag O' Gold", "premium_3", 9.99, "pack_premium_3"},
-    {"Cart Full", "premium_4", 19.99, "pack_premium_4"},
-    {"Big Haul", "premium_5", 49.99, "pack_premium_5"},
-    {"Motherload", "premium_6", 99.99, "pack_premium_6"},
-    {"Starter Pack", "starter_pack", 4.99, "pack_starter", false},
-    {"Hunk O' Metal", "scrap_1", 4.99, "pack_scrap_1"},
-    {"Trashed Car", "scrap_2", 9.99, "pack_scrap_2"},
-    {"Scrap Dumper", "scrap_3", 19.99, "pack_scrap_3"},
-    {"Scrapped Rocket", "scrap_bundle", 9.99, "pack_scrap_bundle", false},
+    {"Some Chunks", "premium_1", "Store/CurrencyTeir1", 0.99, "pack_premium_1"},
+    {"Gold Pile", "premium_2", "Store/CurrencyTeir2", 4.99, "pack_premium_2"},
+    {"Bag O' Gold", "premium_3", "Store/CurrencyTeir3", 9.99, "pack_premium_3"},
+    {"Cart Full", "premium_4", "Store/CurrencyTeir4", 19.99, "pack_premium_4"},
+    {"Big Haul", "premium_5", "Store/CurrencyTeir5", 49.99, "pack_premium_5"},
+    {"Motherload", "premium_6", "Store/CurrencyTeir6", 99.99, "pack_premium_6"},
+    {"Starter Pack", "starter_pack", "Store/StarterPack", 4.99, "pack_starter", false},
+    {"Hunk O' Metal", "scrap_1", "Store/ScrapTier1", 4.99, "pack_scrap_1"},
+    {"Trashed Car", "scrap_2", "Store/ScrapTier2", 9.99, "pack_scrap_2"},
+    {"Scrap Dumper", "scrap_3", "Store/ScrapTier3", 19.99, "pack_scrap_3"},
+    {"Scrapped Rocket", "scrap_bundle", "Store/ScrapBundle", 9.99, "pack_scrap_bundle", false},
 };
 
 const CatalogueEntry* FindEntry(const std::string& name) {
   const auto found = std::ranges::find(kCatalogue, name, &CatalogueEntry::name);
   return found == std::end(kCatalogue) ? nullptr : found;
+}
+
+std::string TitleOf(const CatalogueEntry& entry) {
+  return Localization::GetTranslation(entry.titleTerm);
 }
 
 std::string PriceText(const CatalogueEntry& entry) { return fmt::format("${:.2f}", entry.price); }
@@ -64,7 +69,7 @@ class LocalStore : public PurchaseService {
   std::optional<LocalizedProduct> GetLocalizedData(const std::string& name) const override {
     const CatalogueEntry* entry = FindEntry(name);
     if (!entry || !isInitialized) return std::nullopt;
-    return LocalizedProduct{entry->name, PriceText(*entry), entry->price, "USD"};
+    return LocalizedProduct{TitleOf(*entry), PriceText(*entry), entry->price, "USD"};
   }
 
   void Purchase(const std::string& name) override {
@@ -93,7 +98,7 @@ class LocalStore : public PurchaseService {
     const LocalDialogContent sheet{
         .title = Localization::GetTranslation("Local/StoreTitle"),
         .icon = entry.icon,
-        .message = fmt::format("{}\n{}", entry.name, PriceText(entry)),
+        .message = fmt::format("{}\n{}", TitleOf(entry), PriceText(entry)),
         .buttons = {{"Buy", Localization::GetTranslation("Local/StoreBuy")},
                     {"Cancel", Localization::GetTranslation("Local/Cancel"),
                      LocalDialogButton::Style::Leave}},

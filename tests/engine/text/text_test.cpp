@@ -106,10 +106,23 @@ TEST_F(TextTest, LocalizedTextFollowsItsParametersAndTheLanguage) {
 }
 
 TEST(Localization, TheLocalePicksTheNearestLanguage) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"C", "en"},        {"nl_NL", "en"},      {"pt_BR.UTF-8", "pt"},
-      {"zh", "zh-CN"},    {"zh-HK", "zh-TW"},   {"es", "es"},
-      {"es_AR", "es-MX"}, {"de_AT@euro", "de"}, {"zh-TW", "zh-TW"}};
+  const std::pair<const char*, const char*> cases[] = {{"C", "en"},
+                                                       {"nl_NL", "en"},
+                                                       {"pt_BR.UTF-8", "pt"},
+                                                       {"zh", "zh-CN"},
+                                                       {"zh-HK", "zh-TW"},
+                                                       {"es", "es"},
+                                                       {"es_AR", "es-MX"},
+                                                       {"de_AT@euro", "de"},
+                                                       {"zh-TW", "zh-TW"},
+                                                       {"es-419", "es-MX"},
+                                                       {"es-US", "es-MX"},
+                                                       {"pt-PT", "pt"},
+                                                       {"zh-Hans-HK", "zh-CN"},
+                                                       {"zh-SG", "zh-CN"},
+                                                       {"xx-YY", "en"},
+                                                       {"", "en"},
+                                                       {"tr-TR", "tr"}};
   for (const auto& [locale, language] : cases) {
     Localization::UseLocale(locale);
     EXPECT_EQ(Localization::CurrentLanguageCode(), language) << locale;
