@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "game/progression/trucks/dunk_trucks.h"
 #include "game/run/mounts/gliding_mount.h"
 #include "game/run/movement_config.h"
 #include "game/run/pickups/coins.h"
@@ -117,6 +118,7 @@ class Rollout {
     if (const auto* gate = thing.GetComponent<MarketEntryPoint>(); gate && gate->IsOpen()) {
       return End(goal == Goal::Sell ? kGate : -kGate);
     }
+    if (thing.GetComponent<DunkTruckAttractor>()) return End(kGate);
     if (thing.GetComponent<Obstacle>()) return isMounted ? 0 : kInjury;
     if (thing.GetComponent<MountBase>()) return isMounted || !thing.IsTrigger() ? 0 : kMount;
     if (!thing.IsTrigger()) return thing.Object()->GetLayer() == Layer::Wall ? kInjury : kRim;

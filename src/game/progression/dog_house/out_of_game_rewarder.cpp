@@ -13,6 +13,7 @@
 #include "game/profile/dog_bonus_profile.h"
 #include "game/profile/player_profile_handler.h"
 #include "game/progression/dog_house/reward_handler.h"
+#include "game/progression/trucks/zuzo_rozovu_mountain_menu.h"
 #include "game/services/ads_handler.h"
 #include "game/services/analytics_handler.h"
 #include "game/services/limited_time_offer_profile.h"
@@ -213,8 +214,7 @@ Routine OutOfGameRewarder::ShowOwnTopBar() {
 void OutOfGameRewarder::ShowZuzoRozovuIfPossible() {
   if (TutorialHandler::IsInTutorial() || !SceneHandler::IsValidForZuzoRozovu()) return;
   if (!UIHandler::IsOnlyOpenMenu_MainMenu()) return;
-  // PENDING: if (ZuzoRozovuMountainMenu::HasFreeRunAvailable())
-  // UIHandler::OpenMenu_ZuzoRozovuMountainMenu();
+  if (ZuzoRozovuMountainMenu::HasFreeRunAvailable()) UIHandler::OpenMenu_ZuzoRozovuMountainMenu();
 }
 
 }  // namespace tg

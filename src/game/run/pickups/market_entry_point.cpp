@@ -7,6 +7,7 @@
 #include "game/core/audio/sound_effect.h"
 #include "game/core/physics_utilities.h"
 #include "game/progression/market/fruit_market_menu.h"
+#include "game/run/pickups/entry_point_effects.h"
 #include "game/run/player_character.h"
 #include "game/run/rolling_movement.h"
 #include "game/ui/hud/run_displays.h"
@@ -58,15 +59,9 @@ void MarketEntryPoint::BeginEntry() {
 }
 
 void MarketEntryPoint::EnterMarketVisualEffect(SceneObject& body) {
-  HealthDisplay::SetRootActive(false);
-  AudioManager::UnMuffleSound();
-  AudioManager::StopAllSoundEffects();
-  AudioManager::PlaySound(marketEnter);
   if (marketAnimator) marketAnimator->SetTrigger("RollComplete");
   ShowImpact(body);
-  for (auto* part : body.GetComponentsInChildren<IEntryPointEffectable>()) {
-    part->EnteredEntryPointResponse();
-  }
+  TakeBodyIn(body, marketEnter);
   if (!marketAnimator) OpenMarketMenu();
 }
 

@@ -1,0 +1,109 @@
+#include "game/run/player_character.h"
+#include "game/run/rolling_movement.h"
+#include "support/menu_journey.h"
+
+namespace tg {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr float kStartOfJumpChunk = 624;  // Metres: the six chunks of the run-up.
+
+class TrucksTest : public MenuJourney {
+ protected:
+  static void StartFreeRun() {
+    Visit("Truck");
+    Do("press Free Run");
+    Do("tap 0.6 0.06");
+    Do("boot");
+    ASSERT_EQ(Do("state")["scene"], "ZuzoRozovu");
+  }
+
+  static float Z() { return PlayerCharacter::GetPlayerPosition().z; }
+
+  // Plays the run-up, then holds a lane by flicks as far as `z` metres into the jump's chunk.
+  static void Approach(float lane, float z) {
+    while (Z() < kStartOfJumpChunk - 90 && !PlayerCharacter::IsPlayerDead()) Do("autoplay 0.5");
+    while (Z() < kStartOfJumpChunk + z && !PlayerCharacter::IsPlayerDead()) {
+      const float wanted = 1.5f * (lane - PlayerCharacter::GetPlayerPosition().x);
+      const float change = wanted - PlayerCharacter::GetPlayerVelocity().x;
+      if (std::abs(change) < 0.7f) {
+        RunFrames(2);
+        continue;
+      }
+      const float travel = std::copysign(std::clamp(std::abs(change) * 0.03f, 0.06f, 0.4f), change);
+      Do(fmt::format("drag 0.5 0.3 {} 0.3 0.08", 0.5f + travel));
+    }
+  }
+};
+
+struct Dunk {
+  const char* truck;
+  float lane;
+  bool jumps;
+  int scrap;
+  int premium;
+};
+
+class EachTruckTest : public TrucksTest, public testing::WithParamInterface<Dunk> {};
+
+TEST_P(EachTruckTest, PaysItsRewardAndTheRunsScrapOnce) {
+  const Dunk& dunk = GetParam();
+  StartFreeRun();
+  Approach(dunk.lane, dunk.jumps ? 14 : 44);
+  if (dunk.jumps) {
+    Do("down 0.5 0.3");
+    Playtest::WaitUntil([] { return Z() > kStartOfJumpChunk + 49; }, 3);
+    Do("up");
+  }
+  Wait(6);
+  Back();
+  const Json state = Do("state");
+  ASSERT_EQ(state["menus"], Json{"DunkTrunksRewardExitMenu"}) << state["run"];
+  const int scrap = dunk.scrap + state["run"]["scrap"].get<int>();
+
+  Do("press Continue");
+  Do("boot");
+  const Json after = Do("state");
+  EXPECT_EQ(after["scene"], "MainMenu");
+  EXPECT_EQ(after["scrap"], scrap);
+  EXPECT_EQ(after["premium"], 50 + dunk.premium);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachTruckTest,
+                         testing::Values(Dunk{"Common", 0, false, 30, 0},
+                                         Dunk{"Rare", -5, false, 0, 8},
+                                         Dunk{"Epic", 5, false, 75, 0},
+                                         Dunk{"Legendary", 0, true, 0, 12}),
+                         [](const auto& dunk) { return dunk.param.truck; });
+
+TEST_F(TrucksTest, TheAutopilotFindsATruck) {
+  StartFreeRun();
+  Do("autoplay 30");
+  Wait(2);
+  EXPECT_TRUE(CanPress("Continue"));
+}
+
+TEST_F(TrucksTest, AMissEndsTheRunAndTheNextIsFreeAtMidnight) {
+  StartFreeRun();
+  Approach(0, 50);
+  PlayerCharacter::GetCharacter()->GetLeadBody()->HardSetVelocity({0, 0, 3});
+  Wait(5);
+  Do("boot");
+  EXPECT_EQ(Do("state")["scene"], "MainMenu");
+  EXPECT_EQ(Do("state")["scrap"], 0);
+
+  Visit("Truck");
+  EXPECT_FALSE(CanPress("Free Run"));
+  EXPECT_THAT(Texts(), Contains(HasSubstr("11h 5")));
+  const auto untilMidnight = std::chrono::ceil<std::chrono::days>(Time::Utc()) - Time::Utc();
+  Time::Skip(std::chrono::duration<double>(untilMidnight).count() - 1);
+  Wait(0.5);
+  EXPECT_FALSE(CanPress("Free Run"));
+  Wait(1);
+  EXPECT_TRUE(CanPress("Free Run"));
+}
+
+}  // namespace
+}  // namespace tg
