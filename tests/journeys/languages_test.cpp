@@ -73,14 +73,17 @@ const std::vector<Stop> kFirstHours = {
     {"back; offers; press Store", "Store/StarterPackNote"},
     {"press Buy Offer", "Local/StoreNote"},
     {"press Buy; wait 4", "Store/ScrapBundleNote"},
-    {"back; show Rating Pop-up", "RatingDialog/Message"},
+    {"back; press Truck", "ZuzoRozovu/Hint"},
+    {"press Free Run; tap 0.6 0.06; boot; autoplay 30; wait 2", "ZuzoRozovu/Dunk"},
+    {"show Rating Pop-up", "RatingDialog/Message"},
     {"back; show Notification Permission Pop-up", "Notification/PermissionFruit"},
 };
 
 const std::vector<Stop> kLateGame = {
     {"boot; skip-tutorials; late-game; skip-tutorials; " + kRiches, "MainMenu/Play"},
     {"away 90000", "Away/Saying"},
-    {"press Thanks; dog-reward Money; press Dog", "DogHouse/Found"},
+    {"press Thanks", "ZuzoRozovu/FreeDailyDunk"},
+    {"back; dog-reward Money; press Dog", "DogHouse/Found"},
     {"press Double", "Local/AdReward"},
     {"wait 8; press Store; press Back", "Store/FreeNote"},
     {"press No Thanks; press Book", "Zirazavod/TotalCount", {kTypes}},

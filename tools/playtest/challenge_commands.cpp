@@ -3,6 +3,7 @@
 #include "game/profile/fruit/fruit.h"
 #include "game/progression/challenges/challenge_handler.h"
 #include "game/run/player_character.h"
+#include "game/ui/hud/run_displays.h"
 #include "game/ui/menus/ui_handler.h"
 #include "playtest/playtest.h"
 
@@ -20,6 +21,7 @@ const PlaytestCommand challenges("challenges", [](Arguments& arguments, Json&) {
     progress.SetProgress(slot, static_cast<float>(arguments.Number()));
   }
   TimescaleManager::Pause();
+  HealthDisplay::SetRootActive(false);  // As a market does; it frees the back key.
   UIHandler::OpenMenu_ChallengeUpdateMenu();
 });
 

@@ -36,9 +36,10 @@ class TextTest : public EngineTest {
 TEST_F(TextTest, LinesBreakWhereEachScriptAllows) {
   EXPECT_THAT(LineLengths("mmm mmm mmm", "en", 6.5f), ElementsAre(7, 3));
   EXPECT_THAT(LineLengths("a\n\nb", "en", 9), ElementsAre(1, 0, 1));
-  EXPECT_THAT(LineLengths("简体中文日时分", "zh-CN", 3.2f), ElementsAre(3, 3, 1));
-  EXPECT_THAT(LineLengths("日本語。時間", "ja", 3.2f), ElementsAre(2, 3, 1))
+  EXPECT_THAT(LineLengths("苹果水果大炮", "zh-CN", 3.2f), ElementsAre(2, 2, 2));
+  EXPECT_THAT(LineLengths("苹果水果。", "zh-CN", 4.2f), ElementsAre(2, 3))
       << "no line starts with 。";
+  EXPECT_THAT(LineLengths("リンゴをトマトに", "ja", 6.2f), ElementsAre(4, 4));
   EXPECT_THAT(LineLengths("천만 한국어", "ko", 4.4f), ElementsAre(2, 3));
   EXPECT_THAT(LineLengths("mm <sprite name=\"money\"> 500", "en", 4.2f), ElementsAre(2, 5));
 }
