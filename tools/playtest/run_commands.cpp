@@ -16,6 +16,7 @@
 #include "playtest/autopilot.h"
 #include "playtest/playtest.h"
 #include "playtest/scene_commands.h"
+#include "playtest/tutorial_commands.h"
 
 namespace tg {
 namespace {
@@ -80,6 +81,7 @@ void StartRun(int cannonLevel, const std::string& fruitName) {
   if (!kind) throw CommandError("no fruit is named '" + fruitName + "'");
   if (!PlayerProfileHandler::IsInitialized()) throw CommandError("boot first");
   WaitForScene();
+  AbandonTutorial();
   SetCannonLevel(cannonLevel);
   Fruit fruit(kind, DateTimeUtilities::GetDateTime());
   fruit.SetValue(kFruitValue * kind->GetValueMultiplier());

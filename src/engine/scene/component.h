@@ -119,12 +119,22 @@ T* SceneObject::AddComponent(Args&&... args) {
   return added;
 }
 
-using ComponentFactory = std::unique_ptr<Component> (*)();
-bool RegisterComponentType(const char* name, ComponentFactory create);
+// What content needs to know of a component's class.
+struct ComponentType {
+  std::unique_ptr<Component> (*create)();
+  bool (*includes)(const Component&);  // True for derived classes too.
+
+  template <class T>
+  static ComponentType Of() {
+    return {[]() -> std::unique_ptr<Component> { return Component::Make<T>(); },
+            [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }};
+  }
+};
+bool RegisterComponentType(const char* name, ComponentType type);
 
 // In the class's source file: lets templates hold the component under the class's name.
-#define REGISTER_COMPONENT(Class)                                                        \
-  [[maybe_unused]] static const bool k##Class##Registered = ::tg::RegisterComponentType( \
-      #Class, []() -> std::unique_ptr<::tg::Component> { return ::tg::Component::Make<Class>(); })
+#define REGISTER_COMPONENT(Class)                           \
+  [[maybe_unused]] static const bool k##Class##Registered = \
+      ::tg::RegisterComponentType(#Class, ::tg::ComponentType::Of<Class>())
 
 }  // namespace tg

@@ -9,11 +9,6 @@
 namespace tg {
 namespace {
 
-struct ComponentType {
-  ComponentFactory create;
-  std::unique_ptr<Component> sample;
-};
-
 Lasting<std::map<std::string, ComponentType, std::less<>>> componentTypes;
 const SceneObject* treeBeingBuilt = nullptr;
 
@@ -105,9 +100,9 @@ Node WithText(const Node& place, std::string_view text) {
   return {kind, place.line, place.file, place.key, std::string(text)};
 }
 
-// The nearest component of exactly that class: on the object or an ancestor, else below them.
-Component* FindNearest(SceneObject* from, const std::type_info& type) {
-  const auto isWanted = [&](const auto& component) { return typeid(*component) == type; };
+// The nearest component of that class: on the object or an ancestor, else below them.
+Component* FindNearest(SceneObject* from, const ComponentType& type) {
+  const auto isWanted = [&](const auto& component) { return type.includes(*component); };
   for (SceneObject* object = from; object; object = Outwards(object)) {
     const auto found = std::ranges::find_if(object->Components(), isWanted);
     if (found != object->Components().end()) return found->get();
@@ -151,10 +146,8 @@ void ReadAction(Fields& fields, const Node& node, ActionList& list) {
   if (dot == text.npos) {
     ObjectOperations{object}.Describe(binder);
   } else {
-    ComponentType* type = FindComponentType(text.substr(0, dot));
-    if (type && !type->sample) type->sample = type->create();
-    const Component* sample = type ? type->sample.get() : nullptr;
-    Component* component = sample ? FindNearest(object, typeid(*sample)) : nullptr;
+    const ComponentType* type = FindComponentType(text.substr(0, dot));
+    Component* component = type ? FindNearest(object, *type) : nullptr;
     if (!component) return Fields::Error(node, "no component for '" + node.text + "'");
     binder.Operation("SetEnabled", component, &Component::SetEnabled);
     component->Describe(binder);
@@ -173,8 +166,8 @@ SceneObject* BuildInWorkshop(const Template* source) {
 
 }  // namespace
 
-bool RegisterComponentType(const char* name, ComponentFactory create) {
-  return componentTypes->emplace(name, ComponentType{create}).second;
+bool RegisterComponentType(const char* name, ComponentType type) {
+  return componentTypes->emplace(name, type).second;
 }
 
 void Template::Describe(Fields& fields) {

@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "game/core/scene_handler.h"
 #include "game/level/level_generator.h"
+#include "game/orchard/orchard_menu.h"
 #include "game/profile/player_profile_handler.h"
 #include "game/profile/saving/saving_handler.h"
 #include "game/run/player_character.h"
@@ -98,25 +99,23 @@ void TutorialIntroduction::OnDisabled() { PlayerCharacter::OnPlayerEnteredMarket
 
 void TutorialTreePicking::Begin() {
   Tutorial::Begin();
-  // PENDING: OrchardMenu::SetSwipingEnabled(false);
+  OrchardMenu::SetSwipingEnabled(false);
 }
 
 void TutorialTreePicking::TutorialComplete() {
   Tutorial::TutorialComplete();
   SetEnabled(false);  // Or its last frame would switch swiping off again.
-  // PENDING: OrchardMenu::SetSwipingEnabled(true);
+  OrchardMenu::SetSwipingEnabled(true);
 }
 
 void TutorialTreePicking::OnEnabled() {
-  // PENDING: OrchardMenu::OnFruitPicked.Add(this, &TutorialTreePicking::TutorialComplete);
+  OrchardMenu::OnFruitPicked.Add(this, &TutorialTreePicking::TutorialComplete);
 }
 
 void TutorialTreePicking::OnFrame() {
-  // PENDING: if (OrchardMenu::IsSwipingEnabled()) OrchardMenu::SetSwipingEnabled(false);
+  if (OrchardMenu::IsSwipingEnabled()) OrchardMenu::SetSwipingEnabled(false);
 }
 
-void TutorialTreePicking::OnDisabled() {
-  // PENDING: OrchardMenu::OnFruitPicked.RemoveAll(this);
-}
+void TutorialTreePicking::OnDisabled() { OrchardMenu::OnFruitPicked.RemoveAll(this); }
 
 }  // namespace tg

@@ -93,4 +93,19 @@ void TutorialStage::Describe(Fields& fields) {
   fields.Operation("CloseStageAfter", this, Delayed{&TutorialStage::CloseStage});
 }
 
+void ListeningStage::OpenStage() {
+  TutorialStage::OpenStage();
+  listen();
+}
+
+void ListeningStage::CloseStage() {
+  event.RemoveAll(this);
+  TutorialStage::CloseStage();
+}
+
+void ListeningStage::Describe(Fields& fields) {
+  TutorialStage::Describe(fields);
+  fields.Add(listName, onHeard);
+}
+
 }  // namespace tg

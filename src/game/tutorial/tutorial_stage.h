@@ -46,21 +46,27 @@ class TutorialStage : public Component {
   bool isOpen = false;
 };
 
-// A stage that listens to a game event exactly while it is open.
-template <auto& event>
+// A stage that listens to a game event exactly while it is open, and raises a list at each.
 class ListeningStage : public TutorialStage {
  public:
-  void OpenStage() override {
-    TutorialStage::OpenStage();
-    event.Add(this, [this](const auto&...) { onHeard.Invoke(); });
-  }
-  void CloseStage() override {
-    event.RemoveAll(this);
-    TutorialStage::CloseStage();
-  }
+  void OpenStage() override;
+  void CloseStage() override;
+
+  void Describe(Fields& fields) override;
 
  protected:
-  ActionList onHeard;  // Each kind gives it a name of its own in content.
+  // `listName` is what content calls the list.
+  template <class... Args>
+  ListeningStage(Event<Args...>& event, const char* listName)
+      : event(event),
+        listen([this, &event] { event.Add(this, [this](const Args&...) { onHeard.Invoke(); }); }),
+        listName(listName) {}
+
+ private:
+  EventBase& event;
+  std::function<void()> listen;
+  const char* listName;
+  ActionList onHeard;
 };
 
 }  // namespace tg

@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "engine/base/log.h"
+#include "support/game_process.h"
+#include "support/temporary_folder.h"
+
+namespace tg {
+namespace {
+
+// Does only what the screen asks: presses the button that is offered, or copies the hand.
+class NewPlayer {
+ public:
+  using Mischief = std::function<void(NewPlayer&)>;
+
+  // `mischief` happens once at each stage. False if the player is stuck.
+  bool PlayAllLessons(const Mischief& mischief = {}) {
+    for (int step = 0; step < kMostSteps; ++step) {
+      state = Do("state");
+      const std::string lesson = state["lesson"];
+      if (!lesson.empty() && seen.insert(lesson).second && mischief) {
+        mischief(*this);
+        continue;
+      }
+      if (seen.contains("Boost") && lesson.empty() && Offers("Continue")) return true;
+      if (!PressWhatIsOffered(lesson)) Gesture(lesson);
+      Do("wait 0.4");
+    }
+    ADD_FAILURE() << "stuck at " << state;
+    return false;
+  }
+
+  Json Do(const std::string& command) { return game->Do(command); }
+  void Restart() {
+    game.reset();
+    game.emplace(data.Path());
+  }
+  bool IsRolling() const {
+    return !state["run"].is_null() && state["run"]["dead"] == false && state["paused"] == false;
+  }
+
+  std::set<std::string> seen;
+  bool jumps = true;
+
+ private:
+  static constexpr int kMostSteps = 4000;
+
+  const Json* Offers(const std::string& name) const {
+    for (const Json& control : state["controls"]) {
+      if (control["name"] == name) return &control;
+    }
+    return nullptr;
+  }
+
+  bool PressWhatIsOffered(const std::string& lesson) {
+    std::vector<std::string> names{"Resume",   "Cancel",        "Free Revive", "Launch",
+                                   "Got It",   "Premium Boost", "Sell",        "Collect",
+                                   "Continue", "Roll",          "Play"};
+    if (!lesson.empty()) names.insert(names.end(), {"Buy", "Upgrade", "InstaGrow", "Back"});
+    if (state["run"].is_object()) names.push_back("Compost");
+    for (const std::string& name : names) {
+      if (!Offers(name)) continue;
+      Do("press " + name);
+      return true;
+    }
+    return false;
+  }
+
+  void Gesture(const std::string& lesson) {
+    if (const Json* bubble = Offers("Fruit Bubble")) {
+      const double x = (*bubble)["x"], y = (*bubble)["y"];
+      Do(fmt::format("drag {} {} {} {}", x, y, x, y - 0.2));
+    } else if (lesson == "Swipe" || lesson == "Speed") {
+      Do("drag 0.7 0.15 0.7 0.4 0.15");
+    } else if (lesson == "Jump" && jumps) {
+      for (const char* command : {"down 0.7 0.2", "wait 1.2", "up"}) Do(command);
+    } else if (lesson.empty() && IsRolling()) {
+      Do("autoplay 10 sell");
+    }
+  }
+
+  TemporaryFolder data;
+  std::optional<GameProcess> game{std::in_place, data.Path()};
+  Json state;
+};
+
+TEST(TutorialTest, ANewPlayerFinishesAllFourByFollowingTheScreen) {
+  NewPlayer player;
+  ASSERT_TRUE(player.PlayAllLessons());
+  EXPECT_THAT(player.seen,
+              testing::IsSupersetOf({"Welcome", "Swipe", "Speed", "Steer", "Freshness", "Jump",
+                                     "Tricks", "Gate", "Earnings", "First Sale", "Open Upgrades",
+                                     "Buy Upgrade", "Go Back", "Grow", "Pick", "Boost"}));
+  const Json before = player.Do("state");
+  EXPECT_LT(before["money"], 1000) << "the first rewards must be those of the first tree";
+  player.Restart();
+  player.Do("boot");
+  const Json after = player.Do("state");
+  EXPECT_EQ(after["tutorial"], false);
+  EXPECT_EQ(after["money"], before["money"]);
+  EXPECT_THAT(after["texts"].get<std::vector<std::string>>(), testing::Contains("Garage"));
+}
+
+void TapEverywhere(NewPlayer& player) {
+  player.Do("wait 1.1");
+  const Json lesson = player.Do("state")["lesson"];
+  for (int i = 0; i < 60 && player.Do("state")["lesson"] == lesson; ++i) {
+    player.Do(fmt::format("tap {} {}", 0.1 + i % 5 * 0.2, 0.96 - i / 5 * 0.083));
+    EXPECT_THAT(player.Do("state")["menus"].dump(), testing::Not(testing::HasSubstr("Store")));
+  }
+}
+
+struct Trouble {
+  const char* name;
+  NewPlayer::Mischief mischief;
+};
+
+const Trouble kTroubles[] = {{"TheBackKeyAtOnce", [](NewPlayer& p) { p.Do("back"); }},
+                             {"TheBackKeyTwice",
+                              [](NewPlayer& p) {
+                                for (auto* c : {"wait 1.2", "back", "wait 0.1", "back"}) p.Do(c);
+                              }},
+                             {"LosingFocus", [](NewPlayer& p) { p.Do("away 5"); }},
+                             {"Dying",
+                              [](NewPlayer& p) {
+                                if (p.IsRolling()) p.Do("splat");
+                              }},
+                             {"NeverJumping", [](NewPlayer& p) { p.jumps = false; }},
+                             {"TappingEverywhere", &TapEverywhere},
+                             {"ClosingTheApp", [](NewPlayer& p) { p.Restart(); }}};
+
+class TutorialTroubleTest : public testing::TestWithParam<Trouble> {};
+
+TEST_P(TutorialTroubleTest, AtEveryStageLeavesThePlayerAbleToFinish) {
+  NewPlayer player;
+  EXPECT_TRUE(player.PlayAllLessons(GetParam().mischief));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialTroubleTest, testing::ValuesIn(kTroubles),
+                         [](const auto& trouble) { return trouble.param.name; });
+
+}  // namespace
+}  // namespace tg
