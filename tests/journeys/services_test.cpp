@@ -75,7 +75,8 @@ TEST(ServicesJourney, ProgressComesBackFromTheCloudWhenTheLocalFilesAreGone) {
   TemporaryFolder data;
   {
     GameProcess game(data.Path());
-    for (const char* command : {"boot", "wait 1", "give scrap 123", "wait 1"}) game.Do(command);
+    for (const char* command : {"boot", "skip-tutorials", "give scrap 123", "wait 1"})
+      game.Do(command);
   }
   int removed = 0;
   for (const std::string& file : ListFiles(data.Path())) {
