@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/base/log.h"
+#include "engine/text/localization.h"
 #include "support/game_process.h"
 #include "support/temporary_folder.h"
 
@@ -13,6 +14,9 @@ namespace {
 class NewPlayer {
  public:
   using Mischief = std::function<void(NewPlayer&)>;
+
+  explicit NewPlayer(std::string_view language = "en")
+      : options{"--language", std::string(language)} {}
 
   // `mischief` happens once at each stage. False if the player is stuck.
   bool PlayAllLessons(const Mischief& mischief = {}) {
@@ -34,7 +38,7 @@ class NewPlayer {
   Json Do(const std::string& command) { return game->Do(command); }
   void Restart() {
     game.reset();
-    game.emplace(data.Path());
+    game.emplace(data.Path(), options);
   }
   bool IsRolling() const {
     return !state["run"].is_null() && state["run"]["dead"] == false && state["paused"] == false;
@@ -81,7 +85,8 @@ class NewPlayer {
   }
 
   TemporaryFolder data;
-  std::optional<GameProcess> game{std::in_place, data.Path()};
+  std::vector<std::string> options;
+  std::optional<GameProcess> game{std::in_place, data.Path(), options};
   Json state;
 };
 
@@ -101,6 +106,20 @@ TEST(TutorialTest, ANewPlayerFinishesAllFourByFollowingTheScreen) {
   EXPECT_EQ(after["money"], before["money"]);
   EXPECT_THAT(after["texts"].get<std::vector<std::string>>(), testing::Contains("Garage"));
 }
+
+using LessonLanguageJourney = testing::TestWithParam<std::string_view>;
+
+// Each report of the state fails on a missing term, a missing glyph or an overflow.
+TEST_P(LessonLanguageJourney, EveryLessonFitsItsBox) {
+  NewPlayer player(GetParam());
+  EXPECT_TRUE(player.PlayAllLessons([](NewPlayer& p) {
+    p.Do("wait 0.6");
+    if (p.Do("state")["lesson"] == "Steer") p.Do("splat");
+  }));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, LessonLanguageJourney,
+                         testing::ValuesIn(Localization::LanguageCodes()));
 
 void TapEverywhere(NewPlayer& player) {
   player.Do("wait 1.1");
