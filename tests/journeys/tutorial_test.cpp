@@ -130,6 +130,27 @@ void TapEverywhere(NewPlayer& player) {
   }
 }
 
+// Leaving the market would strand its lesson, and the store would sell what is never saved.
+void LookForAWayOut(NewPlayer& player) {
+  for (int i = 0; i < 30; ++i) {
+    const Json state = player.Do("state");
+    if (state["tutorial"] == false) return;
+    for (const Json& control : state["controls"]) {
+      EXPECT_THAT(control["name"].get<std::string>(),
+                  testing::Not(testing::AnyOf("Roll On", "Store", "Compost")))
+          << state["lesson"];
+    }
+    player.Do("wait 0.05");
+  }
+}
+
+// Long enough for the tree to fill up, and for an away reward.
+void Dawdle(NewPlayer& player) {
+  player.Do("wait 1.2");
+  player.Do("away 7200");
+  player.Do("wait 2");
+}
+
 struct Trouble {
   const char* name;
   NewPlayer::Mischief mischief;
@@ -147,6 +168,8 @@ const Trouble kTroubles[] = {{"TheBackKeyAtOnce", [](NewPlayer& p) { p.Do("back"
                               }},
                              {"NeverJumping", [](NewPlayer& p) { p.jumps = false; }},
                              {"TappingEverywhere", &TapEverywhere},
+                             {"CancellingAtTheMarket", &LookForAWayOut},
+                             {"HoursAway", &Dawdle},
                              {"ClosingTheApp", [](NewPlayer& p) { p.Restart(); }}};
 
 class TutorialTroubleTest : public testing::TestWithParam<Trouble> {};
