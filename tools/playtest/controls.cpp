@@ -49,14 +49,27 @@ std::optional<Control> AsControl(SceneObject* object) {
                  drags ? Control::Kind::Drag : Control::Kind::Tap};
 }
 
-void AddCanvasControls(const SceneObject& parent, std::vector<Control>& controls) {
-  for (SceneObject* object : parent.Children()) {
-    if (!object->IsActive()) continue;
-    if (object->GetComponent<IPointerHandler>() || object->GetComponent<IDragHandler>()) {
-      if (const std::optional<Control> control = AsControl(object)) controls.push_back(*control);
-    }
-    AddCanvasControls(*object, controls);
+void AddControlsWithin(SceneObject* object, std::vector<Control>& controls) {
+  if (!object->IsActive()) return;
+  if (object->GetComponent<IPointerHandler>() || object->GetComponent<IDragHandler>()) {
+    if (const std::optional<Control> control = AsControl(object)) controls.push_back(*control);
   }
+  for (SceneObject* child : object->Children()) AddControlsWithin(child, controls);
+}
+
+// In the scene's order, but without searching the thousands of objects that lead to no canvas.
+void AddCanvasControls(std::vector<Control>& controls) {
+  std::set<const SceneObject*> leadToACanvas;
+  for (const Canvas* canvas : Canvas::Roots()) {
+    for (const SceneObject* at = canvas->Object(); at; at = at->Parent()) leadToACanvas.insert(at);
+  }
+  const std::function<void(SceneObject*)> search = [&](SceneObject* object) {
+    if (object->GetComponent<Canvas>()) return AddControlsWithin(object, controls);
+    for (SceneObject* child : object->Children()) {
+      if (leadToACanvas.contains(child)) search(child);
+    }
+  };
+  search(Scenes::Root());
 }
 
 // Building each graphic, as drawing would, also brings out text that overflows.
@@ -135,7 +148,7 @@ PlaytestControls::PlaytestControls(std::function<void(std::vector<Control>&)> ad
 
 std::vector<Control> ReachableControls() {
   std::vector<Control> controls;
-  if (Pointer::IsEnabled()) AddCanvasControls(*Scenes::Root(), controls);
+  if (Pointer::IsEnabled()) AddCanvasControls(controls);
   for (const auto& addControls : *controlSources) addControls(controls);
   return controls;
 }

@@ -22,6 +22,7 @@ Lasting<std::vector<std::function<void(Json&)>>> reports;
 std::vector<std::string> problems;
 std::optional<LogListener> problemListener;
 bool drawsEveryFrame = false;
+long framesRun = 0;
 
 std::optional<UtcTime> ParseUtc(const std::string& text) {
   std::tm time{};
@@ -43,6 +44,8 @@ const PlaytestCommand kShot("shot", [](Arguments& arguments, Json&) {
     throw CommandError("cannot write '" + path + "'");
   }
 });
+
+const PlaytestCommand kDraw("draw", [](Arguments&, Json&) { Playtest::Screenshot(); });
 
 // What a frame costs: the triangles and draws in view, and the milliseconds that drawing takes.
 const PlaytestCommand kDrawCost("draw-cost", [](Arguments&, Json& answer) {
@@ -140,6 +143,7 @@ Json Playtest::Execute(const std::string& line) {
 void Playtest::RunFrame() {
   if (drawsEveryFrame) Window::PollEvents();
   Engine::RunFrame(kFrameSeconds);
+  ++framesRun;
   if (drawsEveryFrame) {
     Engine::Draw();
     Window::Present();
@@ -147,6 +151,8 @@ void Playtest::RunFrame() {
     Screenshot();
   }
 }
+
+double Playtest::SecondsPlayed() { return framesRun * kFrameSeconds; }
 
 void Playtest::Wait(double seconds) { WaitUntil(&App::IsQuitting, seconds); }
 

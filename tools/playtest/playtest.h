@@ -54,6 +54,8 @@ class Playtest {
   static Json Execute(const std::string& line);
 
   static void RunFrame();
+  // In frames that were run; time away does not count.
+  static double SecondsPlayed();
   static void Wait(double seconds);
   // False if the condition still does not hold after `mostSeconds`.
   static bool WaitUntil(const std::function<bool()>& condition, double mostSeconds);
