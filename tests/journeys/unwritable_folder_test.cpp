@@ -42,6 +42,7 @@ class UnwritableFolderJourney : public MenuJourney {
     Wait(3);
     DismissAlert();
     Press("Compost");
+    Wait(5);
     DismissAlert();
     EXPECT_TRUE(CanPress("Continue"));
     EXPECT_GE(Do("state")["money"], 150);
