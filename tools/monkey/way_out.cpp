@@ -11,6 +11,8 @@ using Names = std::vector<std::string_view>;
 constexpr int kMostSteps = 1500;
 constexpr float kChanceOfAWhim = 0.05f;  // It gets the finger out of a circle of sensible choices.
 
+constexpr float kChanceOfTurningBack = 0.7f;  // The first plots are the planted ones.
+
 // Controls by name, the most wanted first.
 const Names kAnswers{"OK",   "Thanks", "No Thanks", "Dismiss",     "Postpone", "ACCEPT_BUTTON",
                      "Skip", "Got It", "Launch",    "Free Revive", "Close"};
@@ -46,9 +48,17 @@ class WayOut {
     if (state["tutorial"] == true) return FollowLesson();
     if (state["run"].is_object()) {
       if (!Press(kOutOfARun)) Roll();
-    } else if (&inMenus != &kToARun || !PickFruit()) {
+    } else if (&inMenus != &kToARun || !SearchOrchard()) {
       Press(inMenus);
     }
+  }
+
+  // The orchard opens where it was left, which may be at a bare tree or an empty plot.
+  bool SearchOrchard() {
+    const Json& menus = session.State()["menus"];
+    if (menus.empty() || menus.back() != "OrchardMenu") return false;
+    if (PickFruit() || Press({"Cancel", "Roll", "Continue"})) return true;
+    return Press({random.Value() < kChanceOfTurningBack ? "Previous" : "Next"});
   }
 
   void FollowLesson() {
