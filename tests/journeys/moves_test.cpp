@@ -83,6 +83,14 @@ TEST_F(MovesTest, ASwipeOrAPauseDropsTheCharge) {
   EXPECT_THAT(jumps, ElementsAre());
 }
 
+TEST_F(MovesTest, TheTapThatEndsAPauseIsNoJump) {
+  TimescaleManager::Pause();
+  Playtest::Down(kThumb);
+  TimescaleManager::UnPause();
+  Playtest::Up();
+  EXPECT_THAT(jumps, ElementsAre());
+}
+
 TEST_F(MovesTest, HoldingInTheAirBesideAWallRidesIt) {
   PutAhead("{layer: Wall, BoxCollider: {size: [1, 20, 200]}}", {-2, 0, 90});
   HoldAndRelease(kFullCharge);

@@ -24,6 +24,10 @@ class ParticleSystem : public Effect, public DrawSource {
   void Clear();
   // From Play until Stop, or until the emission has ended and the last particle is gone.
   bool IsPlaying() const;
+  // For every frame: it neither restarts a system that plays nor stops one twice.
+  void SetPlaying(bool playing) {
+    if (IsPlaying() != playing) playing ? Play() : Stop();
+  }
 
   // At once, whether playing or not.
   void Emit(int count);

@@ -12,13 +12,16 @@ REGISTER_COMPONENT(AndroidBackButtonHandler);
 
 std::string AndroidBackButtonHandler::DebugInvocationList() {
   std::string list;
-  for (const std::string& name : OnPressed.ListenerNames()) list += name + ", ";
+  for (Callback* event : {&OnPressed, &OnPressedUncovered}) {
+    for (const std::string& name : event->ListenerNames()) list += name + ", ";
+  }
   return list;
 }
 
 void AndroidBackButtonHandler::OnFrame() {
   if (!Input::WasReleased(Key::Back)) return;
   if (OnPressed.HasListeners()) return OnPressed.Raise();
+  if (OnPressedUncovered.HasListeners()) return OnPressedUncovered.Raise();
   if (!UIHandler::IsOnlyOpenMenu_MainMenu()) return UIHandler::BackArrowClicked();
   if (!twoStep) AskToExit();
 }

@@ -11,7 +11,12 @@ class AndroidBackButtonHandler : public Component {
 
   // A listener is (this, &Class::Operation). While there is one, it alone gets the key.
   static void AddListener(auto... listener) { OnPressed.Add(listener...); }
-  static void RemoveListener(auto... listener) { OnPressed.Remove(listener...); }
+  // For what prompts and panels open over: it gets the key only while none of them listens.
+  static void AddUnderlyingListener(auto... listener) { OnPressedUncovered.AddUnique(listener...); }
+  static void RemoveListener(auto... listener) {
+    OnPressed.Remove(listener...);
+    OnPressedUncovered.Remove(listener...);
+  }
   static std::string DebugInvocationList();
 
   void OnFrame() override;
@@ -20,6 +25,7 @@ class AndroidBackButtonHandler : public Component {
   void AskToExit();
 
   static inline Callback OnPressed;
+  static inline Callback OnPressedUncovered;
   Ref<Component> twoStep;
   bool wasPaused = false;
 };

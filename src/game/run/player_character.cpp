@@ -123,6 +123,7 @@ void PlayerCharacter::InputUpdate() {
   } else {
     EndHold();
   }
+  acceptedInputLastFrame = CanAcceptPlayerInput();
 }
 
 bool PlayerCharacter::IsFingerStill() const {
@@ -134,7 +135,8 @@ bool PlayerCharacter::IsFingerStill() const {
 
 void PlayerCharacter::FingerLifted() {
   const bool isTap = Time::Now() - timeOfSwipeStart < maxTimeToAutoTap;
-  if ((IsFingerStill() || isTap) && CanAcceptPlayerInput()) {
+  // The lift that presses a button such as Resume also ends the pause, and must not jump.
+  if ((IsFingerStill() || isTap) && CanAcceptPlayerInput() && acceptedInputLastFrame) {
     characterInstance->PlayerActionRelease();
   } else {
     characterInstance->PlayerActionCancel();

@@ -102,6 +102,7 @@ class PlayerCharacter : public Component, public Singleton<PlayerCharacter> {
   float maxTimeToAutoTap = 0.065f;  // A shorter touch is a tap, however fast it moved.
   float timeOfSwipeStart = 0;
   bool isHolding = false;
+  bool acceptedInputLastFrame = false;
   bool playerIsDead = false;
   bool fruitIsSold = false;
   bool firstInputGiven = false;

@@ -3,7 +3,6 @@
 #include "engine/effects/particle_system.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/scene/app.h"
 #include "engine/text/text.h"
 #include "engine/ui/widgets.h"
 #include "game/core/audio/sound_effect.h"
@@ -146,8 +145,7 @@ Routine PlayerReviver::ReviveRoutine() {
   const Ref<ParticleSystem> arrival = Instantiate(reviveSpawnParticlesTemplate, spot);
   arrival->Play();
   PlayerCharacter::SpawnCharacterAtPosition(spot);
-  // Leaving the app does not pause a run whose fruit is dead.
-  if (!App::IsFocused()) GameplayPauseController::StaticPause();
+  GameplayPauseController::PauseIfPlayerIsAway();
   co_await Seconds(kAfterglowTime);
 
   arrival->Object()->Destroy();

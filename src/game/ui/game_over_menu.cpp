@@ -53,6 +53,8 @@ void GameOverMenu::OnGameOver() {
 
 Routine GameOverMenu::OpenAfterDelay() {
   co_await RealSeconds(kOpenDelay);
+  // A pause takes hold a frame after it is asked for, and the fruit can die in that frame.
+  while (UIHandler::IsMenuOpen_SettingsMenu()) co_await NextFrame();
   SceneHandler::IsZuzoRozovu() ? SceneHandler::LoadScene(SceneHandler::Scenes::MAINMENU)
                                : OpenMenu();
 }

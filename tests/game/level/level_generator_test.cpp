@@ -1,4 +1,5 @@
 #include "engine/render/render_settings.h"
+#include "game/core/object_pool.h"
 #include "game/core/timescale_manager.h"
 #include "game/level/biome_art_kit.h"
 #include "game/level/level_chunk_spawner.h"
@@ -138,6 +139,23 @@ TEST_F(LevelGeneratorTest, TheTutorialSlopeKeepsItsOrderAndHasMarketsOnlyWhenAll
   LevelGenerator::LiftMarketSpawningRestriction();
   EnterNextPiece();
   EXPECT_TRUE(Path().back().IsMarketPiece());
+}
+
+TEST_F(LevelGeneratorTest, NoPoolTakesBackWhatStillLiesAhead) {
+  LoadRun();
+  while (PlayerScoreTracker::GetDistanceTravelled() < 20'000) {
+    std::vector<std::pair<const SceneObject*, float>> ahead;
+    for (const ObjectPool* pool : Scenes::Root()->GetComponentsInChildren<ObjectPool>()) {
+      for (const SceneObject* object : pool->Object()->Children()) {
+        const float z = object->Position().z;
+        if (object->IsActive() && z > Path()[1].GetChunkEndPoint().z) ahead.emplace_back(object, z);
+      }
+    }
+    ASSERT_FALSE(ahead.empty());
+    EnterNextPiece();
+    for (const PathPiece& piece : Path()) piece.GetChunk()->RunPopulationComplete();
+    for (const auto& [object, z] : ahead) ASSERT_NEAR(object->Position().z, z, 1) << object->Name();
+  }
 }
 
 TEST_F(LevelGeneratorTest, FiftyKilometresLeaveNoObjectsBehind) {

@@ -100,6 +100,19 @@ TEST_F(MarketGateTest, AnEntryCanBeUndoneAndTheGateWorksAgainAtItsNextPlacement)
   }
 }
 
+TEST_F(MarketGateTest, AStragglerInThePondKillsTheFlockOnlyWhileNoGateHoldsIt) {
+  LoadRun();
+  const LevelChunkBase& chunk = RollOnTo("Market On The Right");
+  ASSERT_TRUE(RollIntoGate(chunk, {6.6f, 112}));
+  auto* pond = chunk.Object()->GetComponentInChildren<KillCollider>();
+  Collider& straggler = *Spawn("{layer: Player, SphereCollider: {}}")->GetComponent<Collider>();
+  pond->OnTriggerEnter(straggler);
+  ASSERT_FALSE(PlayerCharacter::IsPlayerDead());
+  MarketEntryPoint::UndoEntry();
+  pond->OnTriggerEnter(straggler);
+  EXPECT_TRUE(PlayerCharacter::IsPlayerDead());
+}
+
 TEST_F(MarketGateTest, TheTutorialsGateCannotBeMissed) {
   LoadRun("Endless_Tutorial_Level");
   LevelGenerator::LiftMarketSpawningRestriction();

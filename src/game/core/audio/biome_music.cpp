@@ -33,6 +33,10 @@ void BiomeMusicPlayer::SetBiome() {
 
 void BiomeMusicPlayer::PlayMusic() {
   SetBiome();
+  ResumeMusic();
+}
+
+void BiomeMusicPlayer::ResumeMusic() const {
   const auto kind = static_cast<size_t>(biomeMusicType);
   if (kind < music.size()) AudioManager::PlayMusic(music[kind]);
 }

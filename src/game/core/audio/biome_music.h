@@ -17,6 +17,8 @@ class BiomeMusicPlayer : public Component {
   // Reads the current biome's kind of music.
   void SetBiome();
   void PlayMusic();
+  // What it played last: the path may have gone on into a biome that the fruit has not reached.
+  void ResumeMusic() const;
 
  private:
   bool playOnStart = true;

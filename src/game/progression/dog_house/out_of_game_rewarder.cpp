@@ -60,6 +60,7 @@ void OutOfGameRewarder::Describe(Fields& fields) {
 
 void OutOfGameRewarder::OnStart() {
   Scenes::OnActiveSceneChanged.Add(this, &OutOfGameRewarder::OnSceneChanged);
+  SceneHandler::OnSceneLoadComplete_AddListener(this, &OutOfGameRewarder::OnSceneLoaded);
   WaitToReward();
 }
 
@@ -76,6 +77,11 @@ void OutOfGameRewarder::OnSceneChanged() {
   if (!IsPanelShown()) return;
   pause = {};
   pause.Take();
+}
+
+// Building a level ends by resuming time.
+void OutOfGameRewarder::OnSceneLoaded() {
+  if (IsPanelShown()) pause.Take();
 }
 
 void OutOfGameRewarder::UpdateDateTimeOfAppLeave() {
@@ -159,7 +165,7 @@ Routine OutOfGameRewarder::OfferAd() {
 
 void OutOfGameRewarder::ThanksPressed() {
   StopOfferingAd();
-  pause.Release();
+  ResumeTime();
   Pay(1, *takeButton);
 }
 
@@ -177,13 +183,18 @@ void OutOfGameRewarder::AdBoostPressed() {
 
 void OutOfGameRewarder::OnAdCompleted(bool success) {
   if (!success) return StartOfferingAd();
+  ResumeTime();
+  AnalyticsHandler::OutOfGameRewarder_Money_Boost_Ad_Complete(RewardRatio());
+  Pay(AdsHandler::AdRewardMultiplier, *adBoostButton);
+}
+
+// Leaving the app again, or an ad, opens the pause menu under the panel. That inherits the pause.
+void OutOfGameRewarder::ResumeTime() {
   if (IsRunPausedInSettings()) {
     UIHandler::GetSettingsMenu()->ForceUnPause();
     pause = {};
   }
   pause.Release();
-  AnalyticsHandler::OutOfGameRewarder_Money_Boost_Ad_Complete(RewardRatio());
-  Pay(AdsHandler::AdRewardMultiplier, *adBoostButton);
 }
 
 void OutOfGameRewarder::Pay(int multiplier, const Button& source) {

@@ -40,10 +40,12 @@ class OutOfGameRewarder : public Component {
   void StopOfferingAd();
   Routine OfferAd();
   void OnAdCompleted(bool success);
+  void ResumeTime();
   void Pay(int multiplier, const Button& source);
   Routine ShowOwnTopBar();
   static void ShowZuzoRozovuIfPossible();
   void OnSceneChanged();
+  void OnSceneLoaded();
 
   Ref<SceneObject> uiRoot;
   Ref<SceneObject> topBar;

@@ -165,7 +165,7 @@ void FruitMarketMenu::ShowStall(bool shown) {
   choiceMenu->SetActive(shown);
   sellNotification->SetActive(false);
   AndroidBackButtonHandler::RemoveListener(this, &FruitMarketMenu::GoBack);
-  if (shown) AndroidBackButtonHandler::AddListener(this, &FruitMarketMenu::GoBack);
+  if (shown) AndroidBackButtonHandler::AddUnderlyingListener(this, &FruitMarketMenu::GoBack);
 }
 
 void FruitMarketMenu::UpdateUI() {

@@ -55,7 +55,7 @@ void FlockCharacter::ListenForCharacterHealthEvents(int characterIndex) {
 }
 
 void FlockCharacter::SingleCharacterHurt(int characterIndex, float damage) {
-  if (characterIndex == focusedIndex) PlayerHurt(damage);
+  if (characterIndex == focusedIndex) CharacterHurt(damage);
 }
 
 // A dying body is present until the end of its frame, so the flock's death comes a frame later.

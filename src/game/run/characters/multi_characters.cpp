@@ -96,6 +96,10 @@ void MultiInOneRollingCharacter::SpawnMultipleCharacters() {
                        definition->GetDistanceToSpawnApart()));
 }
 
+void MultiInOneRollingCharacter::CharacterUpdate() {
+  if (hasBrokenIntoMulti) MultiCharacterUpdate();
+}
+
 RollingMovement* MultiInOneRollingCharacter::GetLeadBody() const {
   return IsWhole() ? singleRollingCharacter.Get() : FlockCharacter::GetLeadBody();
 }

@@ -67,6 +67,8 @@ class MultiRollingCharacter : public FlockCharacter {
 
 class MultiInOneRollingCharacter : public FlockCharacter {
  public:
+  using MultiCharacterState = CharacterState;
+
   MultiInOneRollingCharacter();
 
   void Initialize(const CharacterDefinition* _definition) override;
@@ -77,11 +79,13 @@ class MultiInOneRollingCharacter : public FlockCharacter {
   const CharacterDefinition* GetDefinition() const override { return definition; }
   RollingMovement* GetLeadBody() const override;
   std::span<const Ref<RollingMovement>> GetBodies() const override;
+  void CharacterUpdate() override;
 
  private:
   bool IsWhole() const { return !hasBrokenIntoMulti && singleRollingCharacter; }
   void SingleCharacterDied();
   void SpawnMultipleCharacters();
+  void MultiCharacterUpdate() { FlockCharacter::CharacterUpdate(); }
 
   bool hasBrokenIntoMulti = false;
   const MultiInOneRollingCharacterDefinition* definition = nullptr;

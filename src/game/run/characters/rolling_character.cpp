@@ -21,7 +21,7 @@ RollingMovement* RollingCharacter::SpawnLeadBody(BodyTemplate source, const Move
                                                  Vector3 position) {
   RollingMovement* body = SpawnBody(source, config, position);
   body->OnJumped.Add(this, &Character::PlayerJumped);
-  body->GetHealth().OnPlayerDamaged.Add(this, &Character::PlayerHurt);
+  body->GetHealth().OnPlayerDamaged.Add(this, &RollingCharacter::CharacterHurt);
   return body;
 }
 

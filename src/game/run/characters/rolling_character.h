@@ -45,6 +45,7 @@ class RollingCharacter : public Character {
                                  Vector3 position);
   static std::vector<ModelInfo> PartsOf(BodyTemplate source);
 
+  void CharacterHurt(float damage) { PlayerHurt(damage); }
   int CountLivingBodies() const;
   template <class Visit>
   void ForEachLivingBody(Visit visit) const {

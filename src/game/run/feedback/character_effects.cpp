@@ -52,10 +52,6 @@ void CharacterEffects::Dismiss() {
   After(kFadeTime, [this] { Object()->Destroy(); });
 }
 
-void CharacterEffects::SetPlaying(ParticleSystem& effect, bool playing) {
-  if (effect.IsPlaying() != playing) playing ? effect.Play() : effect.Stop();
-}
-
 void CharacterEffects::PlayAt(ParticleSystem& effect, Vector3 position, Quaternion rotation) {
   effect.Object()->SetPosition(position);
   effect.Object()->SetRotation(rotation);

@@ -17,7 +17,6 @@ class CharacterEffects : public Component {
   // Ends the emissions, and goes once the last particles have faded.
   void Dismiss();
 
-  static void SetPlaying(ParticleSystem& effect, bool playing);
   static void PlayAt(ParticleSystem& effect, Vector3 position, Quaternion rotation = {});
   // A trail starts afresh whenever it is shown.
   static void ShowTrail(SceneObject& trail, Vector3 position);

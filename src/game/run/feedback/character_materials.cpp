@@ -8,9 +8,10 @@ void CharacterMaterials::Adopt(const SceneObject& model) {
   const auto renderers = model.GetComponentsInChildren<MeshRenderer>(Inactive::Include);
   for (MeshRenderer* renderer : renderers) {
     for (Material* material : renderer->Materials()) {
-      materials.push_back({material, material->GetTexture("_MainTex"),
-                           material->GetFloat("_ShadowOpacity"),
-                           material->GetFloat("_IndirectLightInfluence")});
+      materials.push_back(material);
+      originalTextures.push_back(material->GetTexture("_MainTex"));
+      charShadowOpacity.push_back(material->GetFloat("_ShadowOpacity"));
+      charIndriectLight.push_back(material->GetFloat("_IndirectLightInfluence"));
       if (renderer == renderers.front() && material->HasProperty("_OutlineColor")) {
         outlineMat = material;
       }
@@ -22,27 +23,27 @@ void CharacterMaterials::Adopt(const SceneObject& model) {
 }
 
 void CharacterMaterials::SetOutline(const Color& color, float widthFactor) {
-  for (const Recorded& recorded : materials) {
-    recorded.material->SetColor("_OutlineColor", color);
-    recorded.material->SetFloat("_OutlineWidth", defaultOutlineWidth * widthFactor);
+  for (Material* material : materials) {
+    material->SetColor("_OutlineColor", color);
+    material->SetFloat("_OutlineWidth", defaultOutlineWidth * widthFactor);
   }
 }
 
 void CharacterMaterials::Flash(const Texture* texture, const Color& color) {
-  for (const Recorded& recorded : materials) {
-    recorded.material->SetTexture("_MainTex", texture);
-    recorded.material->SetColor("_Color", color);
-    recorded.material->SetFloat("_ShadowOpacity", 0);
-    recorded.material->SetFloat("_IndirectLightInfluence", 0);
+  for (Material* material : materials) {
+    material->SetTexture("_MainTex", texture);
+    material->SetColor("_Color", color);
+    material->SetFloat("_ShadowOpacity", 0);
+    material->SetFloat("_IndirectLightInfluence", 0);
   }
 }
 
 void CharacterMaterials::RestoreLook() {
-  for (const Recorded& recorded : materials) {
-    recorded.material->SetTexture("_MainTex", recorded.originalTexture);
-    recorded.material->SetColor("_Color", kWhite);
-    recorded.material->SetFloat("_ShadowOpacity", recorded.charShadowOpacity);
-    recorded.material->SetFloat("_IndirectLightInfluence", recorded.charIndriectLight);
+  for (size_t i = 0; i < materials.size(); ++i) {
+    materials[i]->SetTexture("_MainTex", originalTextures[i]);
+    materials[i]->SetColor("_Color", kWhite);
+    materials[i]->SetFloat("_ShadowOpacity", charShadowOpacity[i]);
+    materials[i]->SetFloat("_IndirectLightInfluence", charIndriectLight[i]);
   }
 }
 

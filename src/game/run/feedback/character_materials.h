@@ -20,14 +20,11 @@ class CharacterMaterials {
   void RestoreLook();
 
  private:
-  struct Recorded {
-    Material* material;
-    Held<Texture> originalTexture;
-    float charShadowOpacity;
-    float charIndriectLight;
-  };
-
-  std::vector<Recorded> materials;
+  std::vector<Material*> materials;
+  // One entry for each material.
+  std::vector<Held<Texture>> originalTextures;
+  std::vector<float> charShadowOpacity;
+  std::vector<float> charIndriectLight;
   const Material* outlineMat = nullptr;
   Color defaultOutlineColor = kBlack;
   float defaultOutlineWidth = 0;

@@ -102,7 +102,7 @@ void CharacterVisuals::OnFrame() {
   }
   UpdateState();
   effects->Follow(Object()->Position(), Bottom());
-  CharacterEffects::SetPlaying(*effects->speedTrail, targetPlayer->IsAtSpeedLinesSpeed());
+  effects->speedTrail->SetPlaying(targetPlayer->IsAtSpeedLinesSpeed());
   UpdateGroundTrail();
 }
 
@@ -118,7 +118,7 @@ void CharacterVisuals::UpdateState() {
   if (targetPlayer->IsCharging() == (currentState == VisualState::Squished)) return;
   if (currentState == VisualState::Squished) return StartRolling();
   currentState = VisualState::Squished;
-  CharacterEffects::SetPlaying(*effects->chargeParticles, true);
+  effects->chargeParticles->SetPlaying(true);
 }
 
 void CharacterVisuals::UpdateDeformer() {
@@ -194,8 +194,8 @@ void CharacterVisuals::UpdateGroundTrail() {
     trail.settings.rate =
         Clamp01(speed / effectsDef->maxReferenceSpeed) * effectsDef->maxTrailEmission;
   }
-  CharacterEffects::SetPlaying(trail, ground.grounded || wall.isWallRiding);
-  CharacterEffects::SetPlaying(*effects->wallRideCharacterEffect, wall.isWallRiding);
+  trail.SetPlaying(ground.grounded || wall.isWallRiding);
+  effects->wallRideCharacterEffect->SetPlaying(wall.isWallRiding);
 }
 
 void CharacterVisuals::PlayerPerformedTrick(PlayerTrickTypes type, float, int) {

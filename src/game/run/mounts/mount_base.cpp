@@ -11,6 +11,7 @@
 #include "game/run/character_collision_handler.h"
 #include "game/run/feedback/pick_up_animator.h"
 #include "game/run/follow_player_camera.h"
+#include "game/run/pickups/player_body.h"
 #include "game/run/rolling_movement.h"
 #include "game/ui/hud/world_ui_displayer.h"
 
@@ -36,7 +37,7 @@ void MountBase::OnCreated() {
 }
 
 void MountBase::OnTriggerEnter(Collider& other) {
-  auto* body = PhysicsUtilities::IsPlayer(other) ? other.GetComponent<RollingMovement>() : nullptr;
+  RollingMovement* body = PlayerBodyOf(other);
   // A flock's passengers ride too, though only one of its bodies has the mount.
   if (!body || body->HasVehicleReference() || body->IsInMount()) return;
   if (!currentPlayer && TakesRider()) AttachSelf(*body);
@@ -137,9 +138,7 @@ void MountBase::SelfDestruct() {
 }
 
 void MountBase::SetPlaying(std::span<const Ref<ParticleSystem>> effects, bool playing) {
-  for (ParticleSystem* effect : effects) {
-    if (effect->IsPlaying() != playing) playing ? effect->Play() : effect->Stop();
-  }
+  for (ParticleSystem* effect : effects) effect->SetPlaying(playing);
 }
 
 void MountBase::ApplyImpulse(Vector3 impluse) { physics->AddImpulse(impluse); }

@@ -7,6 +7,7 @@
 #include "game/run/feedback/character_visuals.h"
 #include "game/run/feedback/juice_effects.h"
 #include "game/run/follow_player_camera.h"
+#include "game/run/pickups/market_entry_point.h"
 #include "game/run/player_character.h"
 #include "game/run/rolling_movement.h"
 
@@ -50,6 +51,8 @@ void Obstacle::Hurt(SceneObject& character) const {
 }
 
 void KillCollider::OnTriggerEnter(Collider& other) {
+  // The rest of a flock rolls on while the market opens, and must not drown what has got there.
+  if (MarketEntryPoint::IsFruitInAGate()) return;
   if (PhysicsUtilities::IsPlayer(other)) PlayerCharacter::KillCharacter();
 }
 

@@ -90,7 +90,7 @@ void MarketEntryPoint::UndoEntry() {
   }
   PlayerCharacter::UndoEntryPointVisualEffects();
   HealthDisplay::SetRootActive(true);
-  if (auto* music = FindInScene<BiomeMusicPlayer>()) music->PlayMusic();
+  if (auto* music = FindInScene<BiomeMusicPlayer>()) music->ResumeMusic();
 }
 
 void MarketEntryPoint::Release(const Guest& guest, int place) const {

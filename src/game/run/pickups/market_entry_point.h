@@ -15,6 +15,7 @@ class MarketEntryPoint : public Component {
   // Takes back all that the last entry did and rolls the fruit on from that gate's exit point. The
   // gate then stays shut until it is reopened. Nothing happens if no gate holds the fruit.
   static void UndoEntry();
+  static bool IsFruitInAGate() { return holdingFruit; }
 
   // A point in the world, which moves with the gate from then on.
   void SetExitPoint(const Vector3& value) { exitPoint = Object()->InverseTransformPoint(value); }

@@ -53,9 +53,7 @@ void WindManager::OnFrame() {
     Blow(target);
     ShowWind(target);
   }
-  if (windTargets.empty() && currentWindParticles && currentWindParticles->IsPlaying()) {
-    currentWindParticles->Stop();
-  }
+  if (windTargets.empty() && currentWindParticles) currentWindParticles->SetPlaying(false);
 }
 
 void WindManager::Blow(const WindTarget& target) {

@@ -76,9 +76,10 @@ void UI_PlayerTricksDisplay::UpdateTitle(PlayerTrickTypes type, int combo) {
   titleText->SetTerm(fmt::format("TrickTitles/{}", EnumName(type)));
   if (displayVisible) PunchScale::Play(titleText->Object(), kTitlePunch, kTitlePunchTime);
   if (type == workingTrickType) return;
-  for (Text* text : {titleTextDisplay.Get(), pointsGainedText.Get()}) {
-    text->OwnFontMaterial().SetColor("_UnderlayColor", *ParseHexColor(colorHex));
-  }
+  Material& titleMaterial = titleTextDisplay->OwnFontMaterial();
+  Material& pointsMaterial = pointsGainedText->OwnFontMaterial();
+  titleMaterial.SetColor("_UnderlayColor", *ParseHexColor(colorHex));
+  pointsMaterial.SetColor("_UnderlayColor", *ParseHexColor(colorHex));
 }
 
 void UI_PlayerTricksDisplay::OnFrame() {

@@ -1,5 +1,6 @@
 #include "game/ui/settings/gameplay_pause_controller.h"
 
+#include "engine/scene/app.h"
 #include "game/core/android_back_button_handler.h"
 #include "game/core/scene_handler.h"
 #include "game/run/player_character.h"
@@ -18,9 +19,18 @@ void GameplayPauseController::StaticPause() {
   UIHandler::OpenMenu_SettingsMenu();
 }
 
+void GameplayPauseController::PauseIfPlayerIsAway() {
+  if (!App::IsFocused()) StaticPause();
+}
+
+Routine GameplayPauseController::CheckAfterLoading() {
+  while (SceneHandler::IsLoading()) co_await NextFrame();
+  PauseIfPlayerIsAway();
+}
+
 void GameplayPauseController::SubscribeToBackButton() {
-  UnsubscribeFromBackButton();
-  AndroidBackButtonHandler::AddListener(&StaticPause);
+  if (!instance || !instance->IsActiveAndEnabled()) return;
+  AndroidBackButtonHandler::AddUnderlyingListener(&StaticPause);
 }
 
 void GameplayPauseController::UnsubscribeFromBackButton() {

@@ -59,6 +59,7 @@ void SettingsMenu::OpenMenu() {
 void SettingsMenu::CloseMenu() {
   if (!std::exchange(wasAlreadyPaused, false)) TimescaleManager::UnPause();
   Menu::CloseMenu();
+  GameplayPauseController::SubscribeToBackButton();
 }
 
 void MenuStageSettings::OpenMenuStage() {
@@ -71,33 +72,36 @@ void MenuStageSettings::OpenMenuStage() {
   batterySaverToggle->SetIsOn(GameSettings::GetBatterySaverStatus());
 }
 
+// The away reward closes this page without asking.
+void MenuStageSettings::CloseMenuStage() {
+  if (compostPrompt) compostPrompt->CancelButtonPressed();
+  MenuStage::CloseMenuStage();
+}
+
 bool MenuStageSettings::OverrideGoBack() {
-  SceneHandler::IsGameplayScene() ? Resume() : UIHandler::CloseMenu_SettingsMenu();
+  Resume();
   return true;
 }
 
 void MenuStageSettings::Save() { PlayerProfileHandler::SavePlayerProfile(); }
 
-void MenuStageSettings::Resume() {
-  UIHandler::CloseMenu_SettingsMenu();
-  GameplayPauseController::SubscribeToBackButton();
-}
+void MenuStageSettings::Resume() { UIHandler::CloseMenu_SettingsMenu(); }
 
 void MenuStageSettings::DeleteSave() { AskToDeleteProfile(Object()); }
 
 void MenuStageSettings::MulchAndReturnToMainMenu() {
   const Fruit* fruit = PlayerCharacter::GetEquippedFruit();
   if (!fruit) return;
-  TwoStepSystem* prompt = TwoStepSystemHandler::OpenTwoStepPrompt_Purchase(
+  compostPrompt = TwoStepSystemHandler::OpenTwoStepPrompt_Purchase(
       "Verifications/MulchCheck", {StringUtilities::OutputHighlightedString(fruit->GetFruitName())},
       "Verifications/MulchConfirmButton",
       "+ " + StringUtilities::FormatMoneyOutput(fruit->GetCompostValue()),
       [page = Ref<MenuStageSettings>(this)] {
-        if (page && page->IsOpen()) page->Mulch();
+        if (page) page->Mulch();
       });
-  if (!prompt) return;
-  prompt->SortAbove(Object());
-  twoStepConfirmPos = prompt->GetConfirmButtonPosition();
+  if (!compostPrompt) return;
+  compostPrompt->SortAbove(Object());
+  twoStepConfirmPos = compostPrompt->GetConfirmButtonPosition();
 }
 
 void MenuStageSettings::Mulch() {

@@ -7,6 +7,7 @@
 namespace tg {
 
 class ScrollView;
+class TwoStepSystem;
 
 class SettingsMenu : public Menu {
  public:
@@ -22,6 +23,7 @@ class SettingsMenu : public Menu {
 class MenuStageSettings : public MenuStage {
  public:
   void OpenMenuStage() override;
+  void CloseMenuStage() override;
   bool OverrideGoBack() override;
 
   void Save();
@@ -42,6 +44,7 @@ class MenuStageSettings : public MenuStage {
   Ref<KelToggleGroup> swipeSensitivityGroup;
   Ref<Toggle> musicToggle, sfxToggle, vibrateToggle, batterySaverToggle;
   std::vector<Ref<SceneObject>> mainMenuOnly, gameplaySceneOnly;
+  Ref<TwoStepSystem> compostPrompt;
   Vector2 twoStepConfirmPos;
 };
 

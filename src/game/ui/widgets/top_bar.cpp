@@ -12,7 +12,6 @@ namespace {
 struct SharedCounter {
   double displayNumber = 0;
   bool firstStarted = false;
-  Vector2 worldPosition{0};
 };
 
 SharedCounter& Shared(Currency currency) {
@@ -44,7 +43,10 @@ void CurrencyDisplay::Show() {
   displayText->SetText(FormatAmountWithoutIcon(currency, Shared(currency).displayNumber));
 }
 
-Vector2 TopBar::GetWorldPosition(Currency currency) { return Shared(currency).worldPosition; }
+Vector2& TopBar::PositionOf(Currency currency) {
+  if (currency == Currency::Money) return moneyWorldPosition;
+  return currency == Currency::Scrap ? scrapWorldPosition : premiumWorldPosition;
+}
 
 void TopBar::OnEnabled() {
   if (instance != this) Setup();
@@ -62,7 +64,7 @@ void TopBar::Setup() {
   }
   const auto counters = Object()->GetComponentsInChildren<CurrencyDisplay>();
   for (const CurrencyDisplay* counter : std::views::reverse(counters)) {
-    Shared(counter->GetCurrency()).worldPosition = Canvas::ScreenPointOf(counter->Object());
+    PositionOf(counter->GetCurrency()) = Canvas::ScreenPointOf(counter->Object());
   }
 }
 

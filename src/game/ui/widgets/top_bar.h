@@ -48,10 +48,10 @@ class TopBar : public Component, public Singleton<TopBar> {
  public:
   static bool IsAvailable() { return instance; }
   // In the world of an overlay, which is screen pixels. They outlast the bar that set them.
-  static Vector2 GetWorldPosition(Currency currency);
-  static Vector2 GetMoneyWorldPosition() { return GetWorldPosition(Currency::Money); }
-  static Vector2 GetScrapWorldPosition() { return GetWorldPosition(Currency::Scrap); }
-  static Vector2 GetPremiumWorldPosition() { return GetWorldPosition(Currency::Premium); }
+  static Vector2 GetWorldPosition(Currency currency) { return PositionOf(currency); }
+  static Vector2 GetMoneyWorldPosition() { return moneyWorldPosition; }
+  static Vector2 GetScrapWorldPosition() { return scrapWorldPosition; }
+  static Vector2 GetPremiumWorldPosition() { return premiumWorldPosition; }
 
   void OverrideSetup() { Setup(); }
 
@@ -59,7 +59,10 @@ class TopBar : public Component, public Singleton<TopBar> {
   void OnDisabled() override;
 
  private:
+  static Vector2& PositionOf(Currency currency);
   void Setup();
+
+  static inline Vector2 moneyWorldPosition{0}, scrapWorldPosition{0}, premiumWorldPosition{0};
 };
 
 }  // namespace tg
