@@ -5,11 +5,6 @@
 #include "game/progression/cannon/cannon_upgrade_config.h"
 
 namespace tg {
-namespace {
-
-const CannonUpgradeConfig& Levels() { return *AssetLoader::LoadCannonUpgradeConfig(); }
-
-}  // namespace
 
 void PersistantDistanceProfile::LevelUpCannon() {
   ++currentCannonLevel;
@@ -33,27 +28,27 @@ float PersistantDistanceProfile::GetNextLevelStartingDistance() const {
 }
 
 const BiomeDefinition* PersistantDistanceProfile::GetCurrentBiome() const {
-  return AssetLoader::LoadWorldBiomeLineUp()->GetStartingBiome(GetCurrentStartingDistance());
+  return Biomes().GetStartingBiome(GetCurrentStartingDistance());
 }
 
 const BiomeDefinition* PersistantDistanceProfile::GetUpcomingBiome() const {
-  return AssetLoader::LoadWorldBiomeLineUp()->GetUpcomingBiome(GetCurrentStartingDistance());
+  return Biomes().GetUpcomingBiome(GetCurrentStartingDistance());
 }
 
 float PersistantDistanceProfile::GetDistanceToNextBiome() const {
-  return AssetLoader::LoadWorldBiomeLineUp()->GetDistanceToNextBiome(GetCurrentStartingDistance());
+  return Biomes().GetDistanceToNextBiome(GetCurrentStartingDistance());
 }
 
 const BiomeDefinition* PersistantDistanceProfile::GetTutorialBiome() const {
-  return AssetLoader::LoadWorldBiomeLineUp()->GetTutorialBiome();
+  return Biomes().GetTutorialBiome();
 }
 
 const BiomeDefinition* PersistantDistanceProfile::GetZuzoRozovuBuildUpBiome() const {
-  return AssetLoader::LoadWorldBiomeLineUp()->GetZuzoRozovuBuildUpBiome();
+  return Biomes().GetZuzoRozovuBuildUpBiome();
 }
 
 const BiomeDefinition* PersistantDistanceProfile::GetZuzoRozovuTruckBiome() const {
-  return AssetLoader::LoadWorldBiomeLineUp()->GetZuzoRozovuTruckBiome();
+  return Biomes().GetZuzoRozovuTruckBiome();
 }
 
 SaveChunk PersistantDistanceProfile::GetSavableChunk() const {
@@ -64,6 +59,21 @@ SaveChunk PersistantDistanceProfile::GetSavableChunk() const {
 
 void PersistantDistanceProfile::LoadFromChunk(const SaveChunk& chunk) {
   chunk.GetData("currentCannonLevel", currentCannonLevel);
+}
+
+void PersistantDistanceProfile::CheckForConfigsLoaded() const {
+  if (!upgradeConfig) upgradeConfig = AssetLoader::LoadCannonUpgradeConfig();
+  if (!biomeLineUp) biomeLineUp = AssetLoader::LoadWorldBiomeLineUp();
+}
+
+const CannonUpgradeConfig& PersistantDistanceProfile::Levels() const {
+  CheckForConfigsLoaded();
+  return *upgradeConfig;
+}
+
+const WorldBiomeLineUp& PersistantDistanceProfile::Biomes() const {
+  CheckForConfigsLoaded();
+  return *biomeLineUp;
 }
 
 }  // namespace tg

@@ -7,6 +7,8 @@
 namespace tg {
 
 class BiomeDefinition;
+class CannonUpgradeConfig;
+class WorldBiomeLineUp;
 
 class PersistantDistanceProfile {
  public:
@@ -33,7 +35,13 @@ class PersistantDistanceProfile {
   void LoadFromChunk(const SaveChunk& chunk);
 
  private:
+  void CheckForConfigsLoaded() const;
+  const CannonUpgradeConfig& Levels() const;
+  const WorldBiomeLineUp& Biomes() const;
+
   int currentCannonLevel = 1;
+  mutable const CannonUpgradeConfig* upgradeConfig = nullptr;
+  mutable const WorldBiomeLineUp* biomeLineUp = nullptr;
 };
 
 }  // namespace tg

@@ -209,20 +209,21 @@ void MenuStageDogHouseReward::RollPressed() {
 
 void MenuStageDogHouseReward::CompostPressed() {
   const Fruit* fruit = std::get_if<Fruit>(&reward);
-  if (!fruit) return;
-  const TwoStepSystem* prompt = TwoStepSystemHandler::OpenTwoStepPrompt_Purchase(
+  if (!fruit || twoStep) return;
+  twoStep = TwoStepSystemHandler::OpenTwoStepPrompt_Purchase(
       "Verifications/MulchCheck", {StringUtilities::OutputHighlightedString(fruit->GetFruitName())},
       "Verifications/MulchConfirmButton",
       "+ " + StringUtilities::FormatMoneyOutput(fruit->GetCompostValue()),
       [page = Ref<MenuStageDogHouseReward>(this)] {
         if (page) page->CompostConfirmCallback();
       });
-  if (prompt) mulchTwoStepPos = prompt->GetConfirmButtonPosition();
 }
 
 void MenuStageDogHouseReward::CompostConfirmCallback() {
   const Fruit* fruit = std::get_if<Fruit>(&reward);
   if (!fruit) return;
+  // Read now, because the prompt was still easing in when it opened.
+  if (twoStep) mulchTwoStepPos = twoStep->GetConfirmButtonPosition();
   AudioManager::PlaySound(compostSoundEffect);
   Credit(Currency::Money, fruit->GetCompostValue());
   ClaimAndClose();

@@ -12,6 +12,7 @@ namespace tg {
 class Button;
 class SoundEffect;
 class Text;
+class TwoStepSystem;
 
 class DogHouseMenu : public Menu {
  public:
@@ -82,6 +83,7 @@ class MenuStageDogHouseReward : public MenuStage {
   PauseHold pause;
   InGameRewarder::RewardType rewardType = InGameRewarder::RewardType::Money;
   InGameRewarder::Reward reward;  // The page's own copy, which the dog bonus multiplies.
+  Ref<TwoStepSystem> twoStep;     // The compost prompt, while it is open.
   Vector2 mulchTwoStepPos{0};
 };
 

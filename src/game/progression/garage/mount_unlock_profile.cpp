@@ -14,19 +14,27 @@ const std::vector<MountInfo>& MountUnlockProfile::GetAvailableMounts(MountTypes 
 
 const MountInfo& MountUnlockProfile::GetEquippedMount(MountTypes type) const {
   const std::vector<MountInfo>& mounts = GetAvailableMounts(type);
-  const auto found = std::ranges::find(mounts, Of(type).equipped, &MountInfo::Id);
+  const auto found = std::ranges::find(mounts, Equipped(type), &MountInfo::Id);
   if (found != mounts.end()) return *found;
   LogError("No Equipped Mount Found");
   return mounts.front();
 }
 
+void MountUnlockProfile::EquipMount(int mountId, MountTypes type) {
+  (type == MountTypes::Car ? equippedLandMount : equippedGlidingMount) = mountId;
+}
+
+void MountUnlockProfile::UnlockMount(int mountId, MountTypes type) {
+  (type == MountTypes::Car ? purchasedLandMounts : purchasedGlidingMounts).push_back(mountId);
+}
+
 bool MountUnlockProfile::IsMountPurchased(int mountID, MountTypes type) const {
-  return std::ranges::count(Of(type).purchased, mountID) > 0;
+  return std::ranges::count(Purchased(type), mountID) > 0;
 }
 
 bool MountUnlockProfile::IsMountLocked(int mountID, MountTypes type) const {
   const std::span<const MountInfo> mounts = GetAvailableMounts(type);
-  const auto open = mounts.first(std::min(mounts.size(), Of(type).purchased.size() + 1));
+  const auto open = mounts.first(std::min(mounts.size(), Purchased(type).size() + 1));
   return std::ranges::count(open, mountID, &MountInfo::Id) == 0;
 }
 
@@ -38,18 +46,26 @@ bool MountUnlockProfile::CanAffordAnyMount(MountTypes type, double scrap) const 
 
 SaveChunk MountUnlockProfile::GetSavableChunk() const {
   SaveChunk chunk;
-  chunk.UpdateData("unlockedLandMounts", land.purchased);
-  chunk.UpdateData("unlockedGlidingMounts", gliding.purchased);
-  chunk.UpdateData("equippedLandMount", land.equipped);
-  chunk.UpdateData("equippedGlidingMount", gliding.equipped);
+  chunk.UpdateData("unlockedLandMounts", purchasedLandMounts);
+  chunk.UpdateData("unlockedGlidingMounts", purchasedGlidingMounts);
+  chunk.UpdateData("equippedLandMount", equippedLandMount);
+  chunk.UpdateData("equippedGlidingMount", equippedGlidingMount);
   return chunk;
 }
 
 void MountUnlockProfile::LoadFromChunk(const SaveChunk& chunk) {
-  chunk.GetData("unlockedLandMounts", land.purchased);
-  chunk.GetData("unlockedGlidingMounts", gliding.purchased);
-  chunk.GetData("equippedLandMount", land.equipped);
-  chunk.GetData("equippedGlidingMount", gliding.equipped);
+  chunk.GetData("unlockedLandMounts", purchasedLandMounts);
+  chunk.GetData("unlockedGlidingMounts", purchasedGlidingMounts);
+  chunk.GetData("equippedLandMount", equippedLandMount);
+  chunk.GetData("equippedGlidingMount", equippedGlidingMount);
+}
+
+const std::vector<int>& MountUnlockProfile::Purchased(MountTypes type) const {
+  return type == MountTypes::Car ? purchasedLandMounts : purchasedGlidingMounts;
+}
+
+int MountUnlockProfile::Equipped(MountTypes type) const {
+  return type == MountTypes::Car ? equippedLandMount : equippedGlidingMount;
 }
 
 }  // namespace tg

@@ -12,9 +12,9 @@ class MountUnlockProfile {
  public:
   const std::vector<MountInfo>& GetAvailableMounts(MountTypes type) const;
   const MountInfo& GetEquippedMount(MountTypes type) const;
-  bool IsEquipped(int mountId, MountTypes type) const { return Of(type).equipped == mountId; }
-  void EquipMount(int mountId, MountTypes type) { Of(type).equipped = mountId; }
-  void UnlockMount(int mountId, MountTypes type) { Of(type).purchased.push_back(mountId); }
+  bool IsEquipped(int mountId, MountTypes type) const { return Equipped(type) == mountId; }
+  void EquipMount(int mountId, MountTypes type);
+  void UnlockMount(int mountId, MountTypes type);
   bool IsMountPurchased(int mountID, MountTypes type) const;
   // Mounts are bought in catalogue order: all after the next one are locked.
   bool IsMountLocked(int mountID, MountTypes type) const;
@@ -25,16 +25,13 @@ class MountUnlockProfile {
   void LoadFromChunk(const SaveChunk& chunk);
 
  private:
-  struct Owned {
-    std::vector<int> purchased{0};
-    int equipped = 0;
-  };
+  const std::vector<int>& Purchased(MountTypes type) const;
+  int Equipped(MountTypes type) const;
 
-  Owned& Of(MountTypes type) { return type == MountTypes::Car ? land : gliding; }
-  const Owned& Of(MountTypes type) const { return type == MountTypes::Car ? land : gliding; }
-
-  Owned land;
-  Owned gliding;
+  std::vector<int> purchasedLandMounts{0};
+  std::vector<int> purchasedGlidingMounts{0};
+  int equippedLandMount = 0;
+  int equippedGlidingMount = 0;
 };
 
 }  // namespace tg
