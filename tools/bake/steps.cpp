@@ -4,9 +4,24 @@
 #include "bake/interface/languages.h"
 #include "bake/interface/sprites.h"
 #include "bake/models/drawing_steps.h"
+#include "bake/work.h"
 #include "engine/assets/fields.h"
+#include "engine/base/compression.h"
 
 namespace tg {
+namespace {
+
+// A texture stays so in memory too, until it is drawn.
+void DeflateTextures(Content& content) {
+  const std::vector<AssetSource*> textures = content.OfType("Texture");
+  InParallel(textures.size(), [&](size_t i) {
+    Node& texture = textures[i]->data;
+    if (texture.Find("pixels"))
+      texture.Set("deflated", Node::Scalar(Deflate(texture.Take("pixels").text)));
+  });
+}
+
+}  // namespace
 
 void ImportAssets(Content& content) {
   ImportDrawingAssets(content);
@@ -20,6 +35,7 @@ void GenerateAssets(Content& content) {
 }
 
 void MountAssets(Content content) {
+  DeflateTextures(content);
   std::map<std::pair<std::string, std::string>, std::string> places;
   for (AssetSource& asset : content.assets) {
     const auto [place, isNew] = places.try_emplace({asset.type, asset.name}, asset.data.Where());

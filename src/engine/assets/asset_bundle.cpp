@@ -3,9 +3,11 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <fstream>
 #include <unordered_map>
 
 #include "engine/assets/fields.h"
+#include "engine/base/compression.h"
 #include "engine/base/files.h"
 #include "engine/base/lasting.h"
 #include "engine/base/log.h"
@@ -28,9 +30,23 @@ struct Entry {
   std::unique_ptr<Asset> asset;
 };
 
+// The file stays open, so that a new bake cannot change it under the game.
 struct OpenBundle {
+  struct Place {
+    size_t offset = 0;
+    size_t size = 0;
+  };
+
   AssetBundle bundle;
-  std::unordered_map<std::string, std::string> packedAssets;  // By StorageKey.
+  std::ifstream file;
+  std::unordered_map<std::string, Place> places;  // By StorageKey.
+
+  std::string Read(const std::string& key) {
+    const Place place = places[key];
+    std::string bytes(place.size, 0);
+    file.seekg(place.offset).read(bytes.data(), place.size);
+    return bytes;
+  }
 };
 
 struct Library {
@@ -66,24 +82,17 @@ std::optional<uint32_t> TakePrefix(std::string_view& bytes) {
   return number;
 }
 
-// Each asset is deflated by itself, so that an open bundle stays small in memory.
+// Each asset is deflated by itself, so that it can be read alone.
 std::string Pack(const Node& node) {
   const std::string plain = node.Encode();
-  uLongf size = compressBound(plain.size());
-  std::string packed(size, 0);
-  compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
-            reinterpret_cast<const Bytef*>(plain.data()), plain.size(), Z_BEST_SPEED);
-  return Prefixed(plain.size(), std::string_view(packed).substr(0, size));
+  return Prefixed(plain.size(), Deflate(plain));
 }
 
 std::optional<Node> Unpack(std::string_view packed) {
-  uLongf size = TakePrefix(packed).value_or(0);
+  const size_t size = TakePrefix(packed).value_or(0);
   if (size > packed.size() * kMostDeflateGain) return std::nullopt;
   std::string plain(size, 0);
-  if (uncompress(reinterpret_cast<Bytef*>(plain.data()), &size,
-                 reinterpret_cast<const Bytef*>(packed.data()), packed.size()) != Z_OK) {
-    return std::nullopt;
-  }
+  if (!Inflate(packed, std::as_writable_bytes(std::span(plain)))) return std::nullopt;
   return Node::Decode(plain);
 }
 
@@ -101,7 +110,7 @@ std::optional<Node> ParseBundle(std::string_view bytes) {
 
 std::optional<Node> ReadPacked(const std::string& bundle, const std::string& key) {
   if (!AssetBundle::Open(bundle)) return std::nullopt;
-  std::optional<Node> node = Unpack(library->bundles[bundle].packedAssets[key]);
+  std::optional<Node> node = Unpack(library->bundles[bundle].Read(key));
   if (!node) LogError("The bundle '{}' lacks '{}'", bundle, key);
   return node;
 }
@@ -253,7 +262,13 @@ const AssetBundle* AssetBundle::Open(const std::string& name) {
   }
   OpenBundle& opened = library->bundles[name];
   opened.bundle.name = name;
-  for (Node& item : contents->items) opened.packedAssets[item.key] = std::move(item.text);
+  opened.file.open(path, std::ios::binary);
+  size_t offset = 0;
+  for (const Node& item : contents->items) {
+    offset = bytes->find(item.text, offset);
+    opened.places[item.key] = {offset, item.text.size()};
+    offset += item.text.size();
+  }
   return &opened.bundle;
 }
 

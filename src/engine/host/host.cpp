@@ -1,6 +1,7 @@
 #include "engine/host/host.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <thread>
@@ -37,6 +38,9 @@ void KeepScreenAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_Enable
 }  // namespace
 
 void Host::Attach() {
+  // Left to itself the allocator keeps the room of every large block that was ever freed.
+  constexpr int kSmallestBlockToGiveBack = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kSmallestBlockToGiveBack);
   Device().locale = SystemLocale();
   Device().model = SDL_GetPlatform();
   Device().memoryMegabytes = SDL_GetSystemRAM();

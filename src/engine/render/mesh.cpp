@@ -45,7 +45,7 @@ void Mesh::SetGeometry(std::vector<MeshVertex> newVertices, std::vector<uint32_t
   if (subMeshes.empty()) subMeshes.push_back({0, static_cast<uint32_t>(indices.size()), {}});
   bounds = {};
   for (const MeshVertex& vertex : vertices) bounds.Include(vertex.position);
-  gpu.reset();
+  gpu.Reset();
   collisionTree.reset();
 }
 
@@ -101,12 +101,12 @@ void Mesh::RecalculateNormals() {
     const float length = glm::length(vertex.normal);
     vertex.normal = length > 0 ? vertex.normal / length : Vector3(0, 1, 0);
   }
-  gpu.reset();
+  gpu.Reset();
 }
 
 GpuMesh& Mesh::Gpu() const {
-  if (!gpu) gpu = std::make_shared<GpuMesh>(*this);
-  return *gpu;
+  if (!gpu.Use<GpuMesh>()) gpu.Set(std::make_shared<GpuMesh>(*this));
+  return *gpu.Use<GpuMesh>();
 }
 
 }  // namespace tg

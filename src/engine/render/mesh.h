@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/gpu_copy.h"
 #include "engine/render/material.h"
 
 namespace tg {
@@ -68,7 +69,7 @@ class Mesh : public Holdable {
   std::vector<uint32_t> indices;
   std::vector<SubMesh> subMeshes;
   Bounds bounds;
-  mutable std::shared_ptr<GpuMesh> gpu;
+  mutable GpuCopy gpu;
   mutable std::shared_ptr<const physics::TriangleTree> collisionTree;
 };
 

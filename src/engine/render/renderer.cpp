@@ -116,6 +116,7 @@ void Renderer::CompileShaders() {
 
 DrawCounts Renderer::DrawFrame(Edges edges) {
   isFrameRequested = false;
+  GpuCopy::DropIdle();
   const GpuTarget& target = PrepareTarget(edges);
   DrawCounts counts;
   // The first pass clears, whatever it was asked: the last frame must not show through.

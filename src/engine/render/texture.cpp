@@ -4,6 +4,9 @@
 #define STB_IMAGE_WRITE_STATIC
 #include <stb/stb_image_write.h>
 
+#include "engine/base/compression.h"
+#include "engine/base/device.h"
+#include "engine/base/log.h"
 #include "engine/render/gl/gpu_resources.h"
 
 namespace tg {
@@ -56,6 +59,21 @@ void Pixels::Paste(int x, int y, const Pixels& patch) {
   }
 }
 
+Pixels Pixels::Halved() const {
+  Pixels half = Blank(width / 2, height / 2, channels);
+  const size_t row = size_t{1} * width * channels;
+  uint8_t* out = half.bytes.data();
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      const uint8_t* in = &bytes[2 * y * row + 2 * x * channels];
+      for (int i = 0; i < channels; ++i, ++in) {
+        *out++ = (in[0] + in[channels] + in[row] + in[row + channels] + 2) / 4;
+      }
+    }
+  }
+  return half;
+}
+
 Texture::Texture(Pixels source, TextureSampling sampling)
     : sampling(sampling), width(source.width), height(source.height), pixels(std::move(source)) {}
 
@@ -63,16 +81,13 @@ Texture::Texture(int width, int height, std::function<Pixels()> painter, Texture
     : sampling(sampling), width(width), height(height), painter(std::move(painter)) {}
 
 void Texture::Describe(Fields& fields) {
-  std::string bytes;
   REQUIRED_FIELD(width);
   REQUIRED_FIELD(height);
   fields.Add("channels", pixels.channels);
-  fields.Require("pixels", bytes);
+  REQUIRED_FIELD(deflated);
+  FIELD(forFullScale);
   fields.Add("repeat", sampling.repeat);
   fields.Add("mipmaps", sampling.mipmaps);
-  pixels = Pixels::Blank(width, height, pixels.channels);
-  if (bytes.size() != pixels.bytes.size()) return fields.Error("has the wrong number of pixels");
-  pixels.bytes.assign(bytes.begin(), bytes.end());
 }
 
 void Texture::PaintLater(int newWidth, int newHeight, std::function<Pixels()> newPainter) {
@@ -81,20 +96,39 @@ void Texture::PaintLater(int newWidth, int newHeight, std::function<Pixels()> ne
   painter = std::move(newPainter);
 }
 
-const Pixels& Texture::GetPixels() const {
-  if (painter) pixels = std::exchange(painter, nullptr)();
-  return pixels;
+Pixels Texture::GetPixels() const {
+  if (painter) {
+    Pixels painted = std::exchange(painter, nullptr)();
+    pixels.channels = painted.channels;
+    deflated = Deflate({reinterpret_cast<const char*>(painted.bytes.data()), painted.bytes.size()});
+    return painted;
+  }
+  if (deflated.empty()) return pixels;
+  Pixels inflated = Pixels::Blank(width, height, pixels.channels);
+  if (!Inflate(deflated, std::as_writable_bytes(std::span(inflated.bytes)))) {
+    LogError("The texture '{}' has the wrong number of pixels", Name());
+  }
+  return inflated;
 }
 
 void Texture::Write(int x, int y, const Pixels& patch) {
-  GetPixels();
+  if (painter || !deflated.empty()) pixels = GetPixels();
+  deflated.clear();
   pixels.Paste(x, y, patch);
-  if (gpu) gpu->Write(x, y, patch);
+  if (auto* copy = gpu.Use<GpuTexture>()) copy->Write(x, y, patch);
 }
 
+// Mipmaps are slow to make again, so a texture that has them stays.
 GpuTexture& Texture::Gpu() const {
-  if (!gpu) gpu = std::make_shared<GpuTexture>(GetPixels(), sampling);
-  return *gpu;
+  constexpr Vector2 kLargestHalfScaleScreen{576, 1024};
+  const bool halve = forFullScale && (Screen::Width() <= kLargestHalfScaleScreen.x ||
+                                      Screen::Height() <= kLargestHalfScaleScreen.y);
+  if (!gpu.Use<GpuTexture>() || halve != isHalvedOnGpu) {
+    isHalvedOnGpu = halve;
+    gpu.Set(std::make_shared<GpuTexture>(halve ? GetPixels().Halved() : GetPixels(), sampling),
+            !sampling.mipmaps);
+  }
+  return *gpu.Use<GpuTexture>();
 }
 
 }  // namespace tg

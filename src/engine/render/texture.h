@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/gpu_copy.h"
 #include "engine/render/held.h"
 
 namespace tg {
@@ -29,6 +30,7 @@ struct Pixels {
   void Set(int x, int y, Color color);
   // The patch must fit, and have as many channels.
   void Paste(int x, int y, const Pixels& patch);
+  Pixels Halved() const;
 };
 
 struct TextureSampling {
@@ -43,12 +45,13 @@ class Texture : public Holdable {
   // The painter runs once, when the texture is first drawn or read; it may itself draw.
   Texture(int width, int height, std::function<Pixels()> painter, TextureSampling sampling = {});
 
-  // Reads baked pixels: width, height, channels, pixels (the bytes), repeat and mipmaps.
+  // Reads baked pixels: width, height, channels, deflated (the bytes), repeat, mipmaps, and
+  // forFullScale, which says that a screen of half the reference size needs only half of them.
   void Describe(Fields& fields) override;
 
   int Width() const { return width; }
   int Height() const { return height; }
-  const Pixels& GetPixels() const;
+  Pixels GetPixels() const;
   // Overwrites a rectangle, as a glyph atlas does. The patch has the texture's number of channels.
   void Write(int x, int y, const Pixels& patch);
 
@@ -63,9 +66,12 @@ class Texture : public Holdable {
  private:
   int width = 0;
   int height = 0;
-  mutable Pixels pixels;
+  bool forFullScale = false;
+  mutable Pixels pixels;  // Only its number of channels, while `deflated` holds the bytes.
+  mutable std::string deflated;
   mutable std::function<Pixels()> painter;
-  mutable std::shared_ptr<GpuTexture> gpu;
+  mutable GpuCopy gpu;
+  mutable bool isHalvedOnGpu = false;
 };
 
 }  // namespace tg

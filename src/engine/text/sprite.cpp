@@ -3,7 +3,7 @@
 namespace tg {
 
 Pixels Sprite::CutOut() const {
-  const Pixels& whole = texture->GetPixels();
+  const Pixels whole = texture->GetPixels();
   const Vector2 wholeSize(whole.width, whole.height);
   const glm::ivec2 origin = glm::round(uv.min * wholeSize);
   const glm::ivec2 extent = glm::round(uv.Size() * wholeSize);

@@ -149,6 +149,13 @@ Node DrawAtlas(const Sheet& sheet, glm::ivec2 size) {
   });
 }
 
+// Large pictures are shown at about their own size; icons are often enlarged.
+bool HoldsLargePictures(const Sheet& sheet) {
+  size_t area = 0;
+  for (const Drawing& drawing : sheet.drawings) area += drawing.size.x * drawing.size.y;
+  return !sheet.repeats && area > sheet.drawings.size() * kIconPixels * kIconPixels * 3 / 2;
+}
+
 Node Pair(Vector2 value) { return Node::List({Node::Number(value.x), Node::Number(value.y)}); }
 
 void AddSprites(Content& content, const std::string& atlas, const Sheet& sheet, Vector2 atlasSize) {
@@ -189,6 +196,7 @@ void BakeSprites(Content& content) {
   InParallel(atlases.size(),
              [&](size_t i) { atlases[i].texture = DrawAtlas(atlases[i].sheet, atlases[i].size); });
   for (Atlas& atlas : atlases) {
+    if (HoldsLargePictures(atlas.sheet)) atlas.texture.Set("forFullScale", Node::Scalar("true"));
     content.Add("Texture", atlas.name, std::move(atlas.texture), atlas.sheet.bundle);
     AddSprites(content, atlas.name, atlas.sheet, atlas.size);
   }
