@@ -9,6 +9,13 @@
 #include "engine/render/texture.h"
 #include "engine/scene/app.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+
+// What an unloaded graphics driver still held would count as leaked.
+extern "C" int dlclose(void*) noexcept { return 0; }
+#endif
+
 namespace tg {
 namespace {
 
@@ -131,6 +138,10 @@ bool Fail(const char* what) {
 }  // namespace
 
 bool Window::Open(const std::string& title, glm::ivec2 size, Kind kind) {
+#ifdef __SANITIZE_ADDRESS__
+  // The graphics driver never frees some of what it takes at its start.
+  const __lsan::ScopedDisabler driverLeaks;
+#endif
   if (kind == Kind::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
