@@ -5,10 +5,7 @@
 #include "game/progression/garage/garage_3d_preview.h"
 #include "game/progression/garage/garage_visuals.h"
 #include "game/progression/garage/mount_dictionary.h"
-#include "game/run/characters/character.h"
-#include "game/run/mounts/mount_base.h"
 #include "game/run/player_character.h"
-#include "game/run/rolling_movement.h"
 #include "playtest/run_commands.h"
 #include "playtest/track_commands.h"
 #include "support/menu_journey.h"
@@ -78,20 +75,7 @@ struct Purchase {
   const char* mount;
 };
 
-class BoughtMount : public Garage, public WithParamInterface<Purchase> {
- protected:
-  // Goes down the mountain, piece by piece, to one that waits ahead.
-  static MountBase* FindOnTrack(const std::string& name) {
-    for (int piece = 0; piece < 60; ++piece) {
-      RollOnTo("");
-      for (MountBase* mount : FindAllInScene<MountBase>()) {
-        const float ahead = mount->Object()->Position().z - PlayerCharacter::GetPlayerPosition().z;
-        if (mount->Name() == name && ahead > 0 && ahead < 120) return mount;
-      }
-    }
-    return nullptr;
-  }
-};
+class BoughtMount : public Garage, public WithParamInterface<Purchase> {};
 
 TEST_P(BoughtMount, WaitsInTheNextRunAndCarriesTheFruit) {
   Do("give scrap 10000");
@@ -103,12 +87,7 @@ TEST_P(BoughtMount, WaitsInTheNextRunAndCarriesTheFruit) {
   }
 
   StartRun(1, "Apple");
-  const MountBase* mount = FindOnTrack(GetParam().mount);
-  ASSERT_TRUE(mount);
-  RollingMovement* body = PlayerCharacter::GetCharacter()->GetLeadBody();
-  const Vector3 start = mount->Object()->Position();
-  body->Object()->SetPosition(start + Vector3(0, 0.8f, -4));
-  body->HardSetVelocity({0, -4, 26});
+  const Vector3 start = RollIntoMount(GetParam().mount);
   Wait(1.2);
   EXPECT_EQ(Do("state")["run"]["mounted"], true);
   EXPECT_GT(PlayerCharacter::GetPlayerPosition().z - start.z, 20);

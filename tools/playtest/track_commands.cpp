@@ -1,6 +1,7 @@
 // A shortcut to any place on the mountain.
 #include "playtest/track_commands.h"
 
+#include "engine/scene/scenes.h"
 #include "game/level/level_generator.h"
 #include "game/level/track/track_ground.h"
 #include "game/run/characters/character.h"
@@ -51,6 +52,23 @@ LevelChunkBase& RollOnTo(const std::string& chunkName) {
     if (next.Name().find(chunkName) != std::string::npos) return next;
   }
   throw CommandError("the run does not come to a chunk named '" + chunkName + "'");
+}
+
+Vector3 RollIntoMount(const std::string& mountName) {
+  constexpr float kFarthest = 120;
+  for (int piece = 0; piece < kMostPieces; ++piece) {
+    RollOnTo("");
+    for (const MountBase* mount : FindAllInScene<MountBase>()) {
+      const Vector3 place = mount->Object()->Position();
+      const float ahead = place.z - PlayerCharacter::GetPlayerPosition().z;
+      if (mount->Name() != mountName || ahead <= 0 || ahead >= kFarthest) continue;
+      RollingMovement* body = PlayerCharacter::GetCharacter()->GetLeadBody();
+      body->Object()->SetPosition(place + Vector3(0, 0.8f, -4));
+      body->HardSetVelocity({0, -4, kCruisingSpeed});
+      return place;
+    }
+  }
+  throw CommandError("the run does not come to a mount named '" + mountName + "'");
 }
 
 void PlaceFruit(const LevelChunkBase& chunk, Vector2 spot, float speed) {

@@ -13,6 +13,10 @@ class LevelChunkBase;
 // text. The distance counts as rolled. Throws CommandError if none comes.
 LevelChunkBase& RollOnTo(const std::string& chunkName);
 
+// Carries the fruit on until that mount waits ahead, and aims it there from close by. Gives the
+// mount's place. Throws CommandError if none comes.
+Vector3 RollIntoMount(const std::string& mountName);
+
 // `spot` is metres right of the centre line and from the chunk's start.
 void PlaceFruit(const LevelChunkBase& chunk, Vector2 spot, float speed);
 

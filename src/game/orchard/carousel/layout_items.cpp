@@ -3,6 +3,7 @@
 #include "engine/text/localized_text.h"
 #include "engine/text/sprite.h"
 #include "engine/text/text.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/core/string_utilities.h"
 #include "game/orchard/fruit_tree_definition.h"
@@ -26,6 +27,16 @@ constexpr int kInstaGrowPrice = OrchardMenu::INSTA_GROW_PRICE;
 REGISTER_COMPONENT(TreeLayoutItem);
 REGISTER_COMPONENT(BuyTreeLayoutItem);
 REGISTER_COMPONENT(BuySlotLayoutItem);
+
+// A wide screen has room for the neighbours' buttons, but not for the trees that they act on.
+void OrchardCard::OnLateFrame() {
+  constexpr float kFadeLength = 0.3f;  // Of the way from one card to the next.
+  const float offCentre = RectTransform::Of(Object())->AnchoredPosition().x +
+                          RectTransform::Of(Object()->Parent())->AnchoredPosition().x;
+  CanvasGroup& group = *GetComponent<CanvasGroup>();
+  group.alpha = Clamp01((1 - std::abs(offCentre) / Canvas::kReferenceResolution.x) / kFadeLength);
+  group.blocksRaycasts = group.alpha == 1;
+}
 
 void SlotLayoutItem::SetLayoutItem3D(TreeLayoutItem3D* item) { layoutItem3D = item; }
 

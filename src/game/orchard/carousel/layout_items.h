@@ -16,6 +16,8 @@ class OrchardCard : public SlidingCard, public ILayoutItemMoveable {
  public:
   void MoveLeft(int slots) override { SlidingCard::MoveLeft(slots); }
   void MoveRight(int slots) override { SlidingCard::MoveRight(slots); }
+
+  void OnLateFrame() override;
 };
 
 // The card of a slot that the player owns. Its 3D item moves with it and goes with it.
