@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "app/start_game.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "frame_times.h"
 #include "game/level/level_generator.h"
 #include "game/run/character_collision_handler.h"
 #include "game/run/characters/character.h"
@@ -43,12 +43,6 @@ void KeepRolling(const LevelChunkBase*& lastPiece) {
     PlaceFruit(*lastPiece, {0, 1}, kCruise);
 }
 
-int DrawAndWait() {
-  const int triangles = Renderer::DrawFrame().triangles;
-  Renderer::ReadPixels(0, 0, 1, 1);
-  return triangles;
-}
-
 double ResidentMegabytes() {
   long total = 0;
   long resident = 0;
@@ -60,23 +54,14 @@ void RunFrame(benchmark::State& state, int cannonLevel, bool draw) {
   if (draw) Playtest::EnsureWindow();
   StartHarmlessRun(cannonLevel);
   if (draw) DrawAndWait();
-  std::vector<double> milliseconds;
-  int mostTriangles = 0;
+  FrameTimes times;
   const LevelChunkBase* piece = PlayersPiece();
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    Playtest::RunFrame();
-    if (draw) mostTriangles = std::max(mostTriangles, DrawAndWait());
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    milliseconds.push_back(took.count());
+    times.RunFrame(draw);
     KeepRolling(piece);
   }
   if (PlayerCharacter::IsPlayerDead()) LogError("The fruit died during the benchmark");
-  std::ranges::sort(milliseconds);
-  state.counters["median"] = milliseconds[milliseconds.size() / 2];
-  state.counters["p99"] = milliseconds[milliseconds.size() * 99 / 100];
-  state.counters["worst"] = milliseconds.back();
-  state.counters["triangles"] = mostTriangles;
+  times.Report(state);
 }
 BENCHMARK_CAPTURE(RunFrame, Meadow, 1, true)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
 BENCHMARK_CAPTURE(RunFrame, Ice, 5, true)->Unit(benchmark::kMillisecond)->Iterations(kFrames);

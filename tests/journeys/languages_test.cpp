@@ -1,6 +1,5 @@
 // Every screen in every language. A missing term, a missing glyph or an overflow is a logged error,
 // which fails any test; this one also refuses text that has shrunk beyond reading.
-#include "engine/base/device.h"
 #include "engine/base/strings.h"
 #include "engine/text/localized_text.h"
 #include "engine/text/rich_text.h"
@@ -13,7 +12,6 @@
 #include "game/run/player_character.h"
 #include "game/run/player_score_tracker.h"
 #include "game/services/limited_time_offer_profile.h"
-#include "playtest/controls.h"
 #include "support/engine_test.h"
 #include "support/late_game_profile.h"
 
@@ -193,16 +191,6 @@ void ScoreTrick() {
   PlayerScoreTracker::OnPlayerPerformedTrick.Raise(PlayerTrickTypes::AirTime, 88888, 12);
 }
 
-void PickFruit() {
-  for (const Control& control : ReachableControls()) {
-    if (control.object->Name() != "Fruit Bubble") continue;
-    const Vector2 from = control.point / Screen::Size();
-    Playtest::Execute(fmt::format("drag {0} {1} {0} {2}", from.x, from.y, from.y - 0.25f));
-    return;
-  }
-  ADD_FAILURE() << "no fruit is ripe";
-}
-
 void MakeOffers() {
   LimitedTimeOfferProfile& offers = PlayerProfileHandler::GetLimitedTimeOfferProfile();
   offers.TriggerLimitedTimeOffer(LimitedTimeOfferType::StarterPack);
@@ -227,8 +215,7 @@ class LanguageJourney : public GameTest, public testing::WithParamInterface<std:
   }
 
   static void Perform(const std::string& command) {
-    static const std::map<std::string, void (*)()> kOwn = {{"pick", PickFruit},
-                                                           {"offers", MakeOffers},
+    static const std::map<std::string, void (*)()> kOwn = {{"offers", MakeOffers},
                                                            {"trick", ScoreTrick},
                                                            {"finish-challenges", FinishChallenges},
                                                            {"late-game", MakeLateGameProfile},

@@ -68,6 +68,7 @@ glm::ivec2 Host::DefaultWindowSize() {
 void Host::Run() {
   Renderer::CompileShaders();
   Clock::time_point frameTime = Clock::now();
+  bool isFirstFrame = true;
   while (!App::IsQuitting()) {
     // A frame that is on time counts as exactly one period, however late the sleep ends.
     const Duration period(1.0 / App::TargetFrameRate());
@@ -84,6 +85,7 @@ void Host::Run() {
     Engine::RunFrame(elapsed);
     Engine::Draw();
     Window::Present();
+    if (std::exchange(isFirstFrame, false)) LogInfo("The first frame is on screen.");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "engine/base/log.h"
 #include "engine/scene/lifecycle.h"
 
 namespace tg {
@@ -15,6 +16,7 @@ bool isReady = false;
 void Activate(const Scene& scene) {
   Lifecycle::DestroyTopLevel(Lifecycle::Kept::Spare);
   activeName = scene.Name();
+  LogInfo("Entering the scene {}.", activeName);
   Lifecycle::ActivateAtTopLevel(*BuildCopy(scene, Lifecycle::Workshop()));
   Scenes::OnActiveSceneChanged.Raise();
 }
