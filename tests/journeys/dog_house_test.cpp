@@ -15,12 +15,6 @@ using testing::Not;
 
 constexpr double kAdSeconds = 10;
 
-std::vector<std::string> ControlsOf(const Json& state) {
-  std::vector<std::string> names;
-  for (const Json& control : state["controls"]) names.push_back(control["name"]);
-  return names;
-}
-
 class DogJourney : public GameTest {
  protected:
   DogJourney() {
@@ -29,16 +23,9 @@ class DogJourney : public GameTest {
     Wait(3);
   }
 
-  static double Held(const char* currency) { return Do("state")[currency]; }
-  static std::vector<std::string> Controls() { return ControlsOf(Do("state")); }
-
   static void OpenReward(RewardType type) {
     Do("dog-reward " + EnumName(type));
     Press("Dog");
-  }
-  static void Press(const std::string& control) {
-    Do("press " + control);
-    Wait(0.5);
   }
   static void WatchAd() {
     Do("press Double");
@@ -69,14 +56,14 @@ TEST_F(DogJourney, ARewardWaitsFromTenToFifteenMinutesOfPlayAndOnlyOnce) {
   EXPECT_FALSE(InGameRewarder::IsRewardClaimable());
   EXPECT_TRUE(Playtest::WaitUntil(InGameRewarder::IsRewardClaimable, 30));
   Wait(1);
-  EXPECT_THAT(Do("state")["texts"], Contains("Woof!"));
+  EXPECT_THAT(Texts(), Contains("Woof!"));
   PlayFor(300);
   EXPECT_FALSE(InGameRewarder::IsRewardClaimable());
 
   Press("Dog");
   PlayFor(610);
   Wait(11);
-  EXPECT_THAT(Do("state")["texts"], Contains("Look what I found!"));
+  EXPECT_THAT(Texts(), Contains("Look what I found!"));
   InGameRewarder::RewardClaimed();
   InGameRewarder::CheckProgress();
   EXPECT_FALSE(InGameRewarder::IsRewardClaimable());
@@ -86,7 +73,7 @@ TEST_F(DogJourney, ARewardTakenAfterItsCycleEndedDoesNotCostTheNextOne) {
   OpenReward(RewardType::Scrap);
   PlayFor(300);
   Press("Take");
-  EXPECT_EQ(Held("scrap"), 50);
+  EXPECT_EQ(Balance("scrap"), 50);
   PlayFor(610);
   EXPECT_TRUE(InGameRewarder::IsRewardClaimable());
 }
@@ -101,11 +88,11 @@ TEST_F(DogJourney, EachCurrencyIsTakenOrDoubledWithAndWithoutTheBonus) {
     for (const auto& [type, currency, amount] : kinds) {
       for (const int byAd : {1, 2}) {
         SCOPED_TRACE(fmt::format("{} x{} x{}", currency, bonus, byAd));
-        const double before = Held(currency);
+        const double before = Balance(currency);
         OpenReward(type);
         EXPECT_TRUE(TimescaleManager::IsPaused());
         byAd > 1 ? WatchAd() : Press("Take");
-        EXPECT_EQ(Held(currency) - before, std::round(amount * bonus * byAd));
+        EXPECT_EQ(Balance(currency) - before, std::round(amount * bonus * byAd));
         EXPECT_FALSE(TimescaleManager::IsPaused());
         EXPECT_FALSE(InGameRewarder::IsRewardClaimable());
       }
@@ -118,13 +105,13 @@ TEST_F(DogJourney, AMysteryFruitIsCompostedOrRolledAndTheBonusCountsOnce) {
     if (bonus > 1) Do("golden-dog");
     OpenReward(RewardType::MysteryFruit);
     const double worth = std::get<Fruit>(InGameRewarder::GetReward()).GetCompostValue() * bonus;
-    const double before = Held("money");
+    const double before = Balance("money");
     Do("back");
     Wait(0.5);
     Press("Dog");
     Press("Compost");
     Press("Confirm");
-    EXPECT_NEAR(Held("money") - before, worth, 0.5);
+    EXPECT_NEAR(Balance("money") - before, worth, 0.5);
   }
   OpenReward(RewardType::MysteryFruit);
   const Fruit found = std::get<Fruit>(InGameRewarder::GetReward());
@@ -143,18 +130,18 @@ TEST_F(DogJourney, TimeAwayPaysByItsFourthRootAndADoubledRewardFreesTheBackKey) 
   }
   PlayerProfileHandler::UpdatePlayerProfile_DateTimeOfLastFreeZuzoRozovuRun();
   const double twiceTheAverage = RewardHandler::GetOrchardAverageValue() * 2;
-  double before = Held("money");
+  double before = Balance("money");
   Do("away 10060");
   EXPECT_TRUE(TimescaleManager::IsPaused());
   Do("back");
-  EXPECT_NEAR(Held("money") - before, twiceTheAverage, 0.5);
+  EXPECT_NEAR(Balance("money") - before, twiceTheAverage, 0.5);
 
   Do("golden-dog");
-  before = Held("money");
+  before = Balance("money");
   Do("away 10060");
   Wait(0.5);
   WatchAd();
-  EXPECT_NEAR(Held("money") - before, twiceTheAverage * 10, 0.5);
+  EXPECT_NEAR(Balance("money") - before, twiceTheAverage * 10, 0.5);
   EXPECT_FALSE(TimescaleManager::IsPaused());
   Do("back");
   Wait(0.5);

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "support/game_process.h"
+#include "support/screen_state.h"
 #include "support/temporary_folder.h"
 
 namespace tg {
@@ -26,45 +27,35 @@ double DeadValue(const Json& run) {
 
 class EndingsJourney : public testing::Test {
  protected:
-  EndingsJourney() { Play({"boot", "skip-tutorials"}); }
+  EndingsJourney() { game->Play({"boot", "skip-tutorials"}); }
 
-  void Play(std::initializer_list<std::string> commands) {
-    for (const std::string& command : commands) game->Do(command);
-  }
   Json State() { return game->Do("state"); }
-  std::vector<std::string> Controls() {
-    std::vector<std::string> names;
-    for (const Json state = State(); const Json& control : state["controls"]) {
-      names.push_back(control["name"]);
-    }
-    return names;
-  }
+  std::vector<std::string> Controls() { return ControlsOf(State()); }
   // Taps where the controls are now, one straight after the other.
   void Mash(std::initializer_list<std::string> names) {
-    const Json controls = State()["controls"];
+    const Json state = State();
     for (const std::string& name : names) {
-      const auto found = std::ranges::find(
-          controls, name, [](const Json& control) { return control["name"].get<std::string>(); });
-      ASSERT_NE(found, controls.end()) << name;
-      game->Do("tap " + (*found)["x"].dump() + " " + (*found)["y"].dump());
+      const Json control = FindControl(state, name);
+      ASSERT_FALSE(control.is_null()) << name;
+      game->Do("tap " + control["x"].dump() + " " + control["y"].dump());
     }
   }
 
   // Each gives the run's figures.
   Json RollToMarket() {
-    Play({"autoplay 90 sell", "wait 2"});
+    game->Play({"autoplay 90 sell", "wait 2"});
     EXPECT_THAT(Controls(), Contains("Sell"));
     return State()["run"];
   }
   Json Die() {
-    Play({"autoplay 4", "splat", "wait 2"});
+    game->Play({"autoplay 4", "splat", "wait 2"});
     return State()["run"];
   }
 
   void ExpectPaidAfterRestart(double money, const Json& run, int premiumSpent) {
     game->Kill();
     game.emplace(folder.Path());
-    Play({"boot"});
+    game->Play({"boot"});
     const Json state = State();
     EXPECT_EQ(state["money"], std::round(kStartingMoney + money));
     EXPECT_EQ(state["scrap"], run["scrap"]);
@@ -76,60 +67,60 @@ class EndingsJourney : public testing::Test {
 };
 
 TEST_F(EndingsJourney, APlainSalePaysOnceAndLeadsToTheChallenges) {
-  Play({"run 1 Apple"});
+  game->Play({"run 1 Apple"});
   const Json run = RollToMarket();
   EXPECT_GT(run["scrap"], 0);
   Mash({"Sell", "Sell", "Premium Boost", "Roll On"});
-  Play({"away 1", "wait 2"});
+  game->Play({"away 1", "wait 2"});
   EXPECT_EQ(Controls(), std::vector<std::string>{"Continue"});
   EXPECT_THAT(State()["texts"], Contains(std::to_string(std::lround(FreshValue(run)))));
-  Play({"wait 8", "away 1"});
+  game->Play({"wait 8", "away 1"});
   EXPECT_EQ(State()["menus"], Json{"UI_ChallengeUpdateMenu"});
   ExpectPaidAfterRestart(FreshValue(run), run, 0);
 }
 
 TEST_F(EndingsJourney, APremiumSaleCostsFiveAndPaysThreefold) {
-  Play({"run 1 Apple", "give premium -46"});
+  game->Play({"run 1 Apple", "give premium -46"});
   const Json run = RollToMarket();
   EXPECT_THAT(Controls(), Not(Contains("Premium Boost")));
-  Play({"give premium 1", "wait 0.1"});
+  game->Play({"give premium 1", "wait 0.1"});
   Mash({"Premium Boost", "Premium Boost", "Sell"});
-  Play({"back", "wait 1"});
+  game->Play({"back", "wait 1"});
   EXPECT_EQ(State()["menus"], Json{"UI_ChallengeUpdateMenu"});
   ExpectPaidAfterRestart(3 * FreshValue(run), run, kStartingPremium);
 }
 
 TEST_F(EndingsJourney, OnlyAnAdWatchedToItsEndDoublesTheSale) {
-  Play({"run 1 Apple"});
+  game->Play({"run 1 Apple"});
   const Json run = RollToMarket();
-  Play({"press Ad Boost", "wait 1", "back", "wait 4"});
+  game->Play({"press Ad Boost", "wait 1", "back", "wait 4"});
   EXPECT_EQ(State()["money"], kStartingMoney);
   Mash({"Ad Boost", "Ad Boost", "Sell"});
-  Play({kWatchAd});
+  game->Play({kWatchAd});
   ExpectPaidAfterRestart(2 * FreshValue(run), run, 0);
 }
 
 TEST_F(EndingsJourney, LeavingAMarketRollsOnToALaterOne) {
-  Play({"run 1 Apple"});
+  game->Play({"run 1 Apple"});
   const Json first = RollToMarket();
-  Play({"away 1"});
+  game->Play({"away 1"});
   EXPECT_EQ(State()["menus"], Json::array());
   Mash({"Roll On", "Sell"});
   EXPECT_EQ(State()["money"], kStartingMoney);
-  Play({"back", "wait 0.5"});
+  game->Play({"back", "wait 0.5"});
   EXPECT_EQ(State()["menus"], Json{"SettingsMenu"});
-  Play({"back"});
+  game->Play({"back"});
 
   const Json second = RollToMarket();
   EXPECT_GT(second["distance"].get<double>(), first["distance"].get<double>() + 200);
-  Play({"press Sell"});
+  game->Play({"press Sell"});
   ExpectPaidAfterRestart(FreshValue(second), second, 0);
 }
 
 TEST_F(EndingsJourney, TheBackKeyTakesAWholeFlockOutOfTheMarket) {
-  Play({"run 1 Grapes"});
+  game->Play({"run 1 Grapes"});
   const Json atGate = RollToMarket();
-  Play({"back", "wait 1"});
+  game->Play({"back", "wait 1"});
   const Json state = State();
   EXPECT_EQ(state["paused"], false);
   EXPECT_GT(state["run"]["distance"].get<double>(), atGate["distance"].get<double>() + 10);
@@ -137,30 +128,31 @@ TEST_F(EndingsJourney, TheBackKeyTakesAWholeFlockOutOfTheMarket) {
 }
 
 TEST_F(EndingsJourney, GemRevivesDoubleInPriceAndTheOneAdReviveDoesNotCount) {
-  Play({"run 1 Apple"});
+  game->Play({"run 1 Apple"});
   const Json firstLife = Die();
-  Play({"back", "away 1", "wait 0.5"});
+  game->Play({"back", "away 1", "wait 0.5"});
   EXPECT_EQ(State()["menus"], Json::array());
   Mash({"Gem Revive", "Gem Revive", "Compost"});
-  Play({"wait 4"});
+  game->Play({"wait 4"});
   EXPECT_EQ(State()["premium"], kStartingPremium - 4);
   EXPECT_EQ(State()["run"]["dead"], false);
   EXPECT_EQ(State()["run"]["tricks"], firstLife["tricks"]);
 
   Die();
-  Play({"press Ad Revive", "wait 1", "press Skip", "wait 4"});
+  game->Play({"press Ad Revive", "wait 1", "press Skip", "wait 4"});
   EXPECT_EQ(State()["run"]["dead"], true);
   Mash({"Ad Revive", "Gem Revive"});
-  Play({kWatchAd, "wait 3"});
+  game->Play({kWatchAd, "wait 3"});
   Die();
   EXPECT_THAT(Controls(), Not(Contains("Ad Revive")));
-  Play({"press Gem Revive", "wait 3.1", "splat", "wait 2"});  // Dead again before the revive ends.
-  Play({"press Gem Revive", "wait 4"});
+  game->Play(
+      {"press Gem Revive", "wait 3.1", "splat", "wait 2"});  // Dead again before the revive ends.
+  game->Play({"press Gem Revive", "wait 4"});
 
   const Json run = Die();
   EXPECT_THAT(Controls(), Not(Contains("Gem Revive")));
   Mash({"Compost", "Compost"});
-  Play({"back", "away 1", "wait 4"});
+  game->Play({"back", "away 1", "wait 4"});
   EXPECT_EQ(State()["menus"], Json{"UI_ChallengeUpdateMenu"});
   ExpectPaidAfterRestart(DeadValue(run), run, 4 + 8 + 16);
 }
@@ -197,14 +189,14 @@ TEST_F(EndingsJourney, ADeathAsThePauseBeginsWaitsForItsEnd) {
 class CompostJourney : public EndingsJourney, public testing::WithParamInterface<const char*> {};
 
 TEST_P(CompostJourney, FromThePauseMenuPaysTheDeadValueAndLeadsHome) {
-  Play({std::string("run 4 ") + GetParam(), "autoplay 5", "away 1", "wait 0.6"});
+  game->Play({std::string("run 4 ") + GetParam(), "autoplay 5", "away 1", "wait 0.6"});
   EXPECT_EQ(State()["paused"], true);
-  Play({"press Resume", "wait 0.5", "press Pause", "wait 0.6", "press Compost", "wait 0.6"});
+  game->Play({"press Resume", "wait 0.5", "press Pause", "wait 0.6", "press Compost", "wait 0.6"});
   const Json run = State()["run"];
   Mash({"Confirm", "Confirm"});
-  Play({"wait 2", "back"});
+  game->Play({"wait 2", "back"});
   EXPECT_THAT(Controls(), testing::IsEmpty());
-  Play({"wait 5"});
+  game->Play({"wait 5"});
   EXPECT_EQ(State()["scene"], "MainMenu");
   ExpectPaidAfterRestart(DeadValue(run), run, 0);
 }

@@ -207,7 +207,7 @@ class LanguageJourney : public GameTest, public testing::WithParamInterface<std:
       for (const std::string_view command : Split(stop.commands, ';')) {
         Perform(std::string(Trim(command)));
       }
-      const std::vector<std::string> texts = Do("state")["texts"];
+      const std::vector<std::string> texts = Texts();
       ASSERT_THAT(texts, testing::Contains(testing::HasSubstr(Wording(stop.landmark))));
       ExpectAllReadable(FindAllInScene<Text>());
       for (const std::string& group : stop.groups) TryGroup(group);

@@ -9,13 +9,6 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
-Json FindControl(const Json& state, const std::string& name) {
-  for (const Json& control : state["controls"]) {
-    if (control["name"] == name) return control;
-  }
-  return nullptr;
-}
-
 class MainMenuTest : public GameTest {
  protected:
   MainMenuTest() {
@@ -29,7 +22,7 @@ TEST(StartUpTest, ATapSkipsTheTitleOnEveryStartButTheFirst) {
   const TemporaryFolder data;
   for (const char* expected : {"InitializationScene", "MainMenu"}) {
     GameProcess game(data.Path());
-    for (const char* command : {"wait 2", "tap 0.5 0.5", "wait 1.5"}) game.Do(command);
+    game.Play({"wait 2", "tap 0.5 0.5", "wait 1.5"});
     EXPECT_EQ(game.Do("state")["scene"], expected);
     game.Do("boot");
     game.Do("skip-tutorials");
@@ -70,13 +63,10 @@ TEST_F(MainMenuTest, TheCannonIsUpgradedOnlyWithEnoughScrap) {
   Wait(0.5);
   EXPECT_EQ(FindControl(Do("state"), "Upgrade"), nullptr);
 
-  for (const char* command :
-       {"give scrap 1", "wait 0.1", "press Upgrade", "wait 0.5", "press Confirm", "wait 0.5"}) {
-    Do(command);
-  }
+  Play({"give scrap 1", "wait 0.1", "press Upgrade", "wait 0.5", "press Confirm", "wait 0.5"});
   const Json state = Do("state");
   EXPECT_EQ(state["scrap"], 0);
-  EXPECT_THAT(state["texts"].get<std::vector<std::string>>(), Contains(HasSubstr("250m")));
+  EXPECT_THAT(TextsOf(state), Contains(HasSubstr("250m")));
 }
 
 using SettingsTest = GameTest;
@@ -85,10 +75,7 @@ TEST_F(SettingsTest, EachChangeIsSavedAtOnceAndDeletingTheSaveStartsAfresh) {
   GameProcess earlier(dataFolder.Path());
   earlier.Do("boot");
   earlier.Do("skip-tutorials");
-  for (const char* command :
-       {"give money 70", "press Settings", "wait 0.5", "press Music", "press High"}) {
-    earlier.Do(command);
-  }
+  earlier.Play({"give money 70", "press Settings", "wait 0.5", "press Music", "press High"});
   earlier.Kill();
 
   Do("boot");
@@ -96,10 +83,8 @@ TEST_F(SettingsTest, EachChangeIsSavedAtOnceAndDeletingTheSaveStartsAfresh) {
   EXPECT_EQ(GameSettings::GetSwipeSensativityMultiplier(), 4);
   EXPECT_EQ(Do("state")["money"], 120);
 
-  for (const char* command : {"dog-reward Money", "press Settings", "wait 0.5", "press DeleteSave",
-                              "wait 0.5", "press Confirm", "boot"}) {
-    Do(command);
-  }
+  Play({"dog-reward Money", "press Settings", "wait 0.5", "press DeleteSave", "wait 0.5",
+        "press Confirm", "boot"});
   EXPECT_FALSE(InGameRewarder::IsRewardClaimable()) << "it was rolled for the deleted profile";
   EXPECT_EQ(Do("state")["money"], 50);
 }

@@ -20,8 +20,7 @@ TEST_P(BrokenServiceTest, TheGameStillStartsAndPlays) {
   if (service == "push" && mode == "fail") {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith("Could not resolve all")));
   }
-  for (const char* command : {"run 1 Apple", "autoplay 4", "splat", "wait 2", "press Compost"})
-    Do(command);
+  Play({"run 1 Apple", "autoplay 4", "splat", "wait 2", "press Compost"});
   // The back key leads on through the sale, the challenges and the leaderboard.
   for (int presses = 0; presses < 20 && Do("state")["scene"] != "MainMenu"; ++presses) {
     Playtest::Execute("press Collect");  // Only a completed challenge has one.
@@ -63,8 +62,7 @@ TEST(ServicesJourney, ConsentIsAskedForOnce) {
   TemporaryFolder data;
   {
     GameProcess game(data.Path());
-    for (const char* command : {"service region eea", "wait 1", "press Accept", "boot"})
-      game.Do(command);
+    game.Play({"service region eea", "wait 1", "press Accept", "boot"});
   }
   GameProcess game(data.Path());
   game.Do("service region eea");
@@ -75,8 +73,7 @@ TEST(ServicesJourney, ProgressComesBackFromTheCloudWhenTheLocalFilesAreGone) {
   TemporaryFolder data;
   {
     GameProcess game(data.Path());
-    for (const char* command : {"boot", "skip-tutorials", "give scrap 123", "wait 1"})
-      game.Do(command);
+    game.Play({"boot", "skip-tutorials", "give scrap 123", "wait 1"});
   }
   int removed = 0;
   for (const std::string& file : ListFiles(data.Path())) {

@@ -20,7 +20,6 @@ class StoreJourney : public MenuJourney {
     PlayerProfileHandler::GetLimitedTimeOfferProfile().TriggerLimitedTimeOffer(type);
   }
   static std::string SheetNote() { return Localization::GetTranslation("Local/StoreNote"); }
-  static int Held(const char* currency) { return Do("state")[currency]; }
 };
 
 TEST_F(StoreJourney, APackIsBoughtOnceAndLeavingThenSkipsTheFreeOffer) {
@@ -33,10 +32,10 @@ TEST_F(StoreJourney, APackIsBoughtOnceAndLeavingThenSkipsTheFreeOffer) {
 
   Press("CurrencyTeir2");
   Press("Cancel");
-  EXPECT_EQ(Held("premium"), 50);
+  EXPECT_EQ(Balance("premium"), 50);
   Press("CurrencyTeir2");
   Press("Buy");
-  EXPECT_EQ(Held("premium"), 210);
+  EXPECT_EQ(Balance("premium"), 210);
   EXPECT_FALSE(FindInScene<ScrollView>()->vertical);
   Wait(6);
   EXPECT_TRUE(FindInScene<ScrollView>()->vertical);
@@ -63,8 +62,8 @@ TEST_F(StoreJourney, TheStarterPackCountsDownAndIsBought) {
   EXPECT_THAT(Texts(), testing::IsSupersetOf({"Starter Pack", "2d left", "+  +  160  +  400"}));
   Press("Buy Offer");
   Press("Buy");
-  EXPECT_EQ(Held("premium"), 210);
-  EXPECT_EQ(Held("scrap"), 400);
+  EXPECT_EQ(Balance("premium"), 210);
+  EXPECT_EQ(Balance("scrap"), 400);
   EXPECT_THAT(Texts(), Not(Contains("Starter Pack")));
 }
 
@@ -89,7 +88,7 @@ TEST_F(StoreJourney, AWatchedAdPaysHoweverImpatientlyItsPageIsLeft) {
   EXPECT_FALSE(CanPress("No Thanks"));
   Do("back");
   Wait(1);
-  EXPECT_EQ(Held("scrap"), 15);
+  EXPECT_EQ(Balance("scrap"), 15);
   Press("No Thanks");
 }
 
@@ -103,8 +102,8 @@ TEST_F(StoreJourney, LeavingEmptyHandedOffersCurrencyForAnAd) {
     Press(gift);
     Wait(8);
   }
-  EXPECT_EQ(Held("scrap"), 15);
-  EXPECT_EQ(Held("premium"), 53);
+  EXPECT_EQ(Balance("scrap"), 15);
+  EXPECT_EQ(Balance("premium"), 53);
 
   Do("service ads fail");
   Press("Free Scrap");
@@ -120,7 +119,7 @@ TEST_F(OfflineStoreJourney, SaysSoAndCanBeLeft) {
   for (const char* step :
        {"service store fail", "boot", "skip-tutorials", "wait 1", "press Store", "wait 1"})
     Do(step);
-  const std::vector<std::string> texts = Do("state")["texts"];
+  const std::vector<std::string> texts = Texts();
   EXPECT_THAT(texts, Contains(HasSubstr("can't be reached")));
   EXPECT_THAT(texts, Not(Contains("Some Chunks")));
   Do("press Back");

@@ -7,6 +7,7 @@
 
 #include "engine/scene/scenes.h"
 #include "playtest/playtest.h"
+#include "support/screen_state.h"
 #include "support/temporary_folder.h"
 
 namespace tg {
@@ -28,6 +29,18 @@ class EngineTest : public testing::Test {
   static void Wait(double seconds) { Playtest::Wait(seconds); }
   // Runs a playtest command, and fails the test unless it answers "ok".
   static Json Do(const std::string& command);
+  static void Play(std::initializer_list<std::string> commands) {
+    for (const std::string& command : commands) Do(command);
+  }
+  // Leaves time for the page to settle.
+  static void Press(const std::string& name) { Play({"press " + name, "wait 0.6"}); }
+  static bool CanPress(const std::string& name) {
+    return !FindControl(Do("state"), name).is_null();
+  }
+  static std::vector<std::string> Controls() { return ControlsOf(Do("state")); }
+  static double Balance(const char* currency) { return Do("state")[currency]; }
+  static std::vector<std::string> Texts() { return TextsOf(Do("state")); }
+
   static std::vector<std::string> TakeErrors() { return Playtest::TakeProblems(); }
   // Everything logged so far, at any level.
   const std::vector<std::string>& Logged() const { return logged; }

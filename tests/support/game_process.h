@@ -13,6 +13,9 @@ class GameProcess : public PlaytestProcess {
 
   // Fails the test unless the answer is "ok" and lists no problem.
   Json Do(const std::string& command);
+  void Play(std::initializer_list<std::string> script) {
+    for (const std::string& command : script) Do(command);
+  }
 };
 
 }  // namespace tg

@@ -13,21 +13,7 @@ class MenuJourney : public GameTest {
     Wait(1);
   }
 
-  static bool CanPress(const std::string& name) {
-    const Json controls = Do("state")["controls"];
-    return std::ranges::any_of(controls,
-                               [&](const Json& control) { return control["name"] == name; });
-  }
-  static std::vector<std::string> Texts() { return Do("state")["texts"]; }
-  // Each leaves time for the page to settle.
-  static void Press(const std::string& name) {
-    Do("press " + name);
-    Wait(0.6);
-  }
-  static void Back() {
-    Do("back");
-    Wait(0.6);
-  }
+  static void Back() { Play({"back", "wait 0.6"}); }
   // Turns the mountain until the landmark is in reach, and taps it.
   static void Visit(const std::string& landmark) {
     for (int turns = 0; turns < 12 && !CanPress(landmark); ++turns) {

@@ -94,10 +94,11 @@ std::vector<AssetSource*> Content::OfType(std::string_view type) {
 }
 
 std::vector<AssetSource> Content::TakeType(std::string_view type) {
-  const auto taken = std::ranges::stable_partition(assets, [&](auto& a) { return a.type != type; });
-  std::vector<AssetSource> result(std::make_move_iterator(taken.begin()),
-                                  std::make_move_iterator(taken.end()));
-  assets.erase(taken.begin(), taken.end());
+  const auto taken =
+      std::stable_partition(assets.begin(), assets.end(), [&](auto& a) { return a.type != type; });
+  std::vector<AssetSource> result(std::make_move_iterator(taken),
+                                  std::make_move_iterator(assets.end()));
+  assets.erase(taken, assets.end());
   return result;
 }
 

@@ -239,8 +239,6 @@ void Audio::SetSuspended(bool suspended) {
   if (mixer->device) mixer->device->SetSuspended(suspended);
 }
 
-bool Audio::IsSuspended() { return mixer->isSuspended; }
-
 int Audio::StartCount(std::string_view path) {
   return mixer->histories[Assets::Find<AudioEvent>(path)].starts;
 }

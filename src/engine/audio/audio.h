@@ -59,7 +59,6 @@ class Audio {
   static void PlayOneShot(std::string_view path, const Vector3& position);
   static VolumeGroup GetGroup(const std::string& path);
   static void SetSuspended(bool suspended);
-  static bool IsSuspended();
 
   // How often the event has been started in this process.
   static int StartCount(std::string_view path);

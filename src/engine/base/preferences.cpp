@@ -46,13 +46,4 @@ void Preferences::SetInt(const std::string& key, int value) {
   Store();
 }
 
-void Preferences::DeleteKey(const std::string& key) {
-  if (values.erase(key)) Store();
-}
-
-void Preferences::DeleteAll() {
-  values.clear();
-  Store();
-}
-
 }  // namespace tg

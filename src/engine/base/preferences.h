@@ -13,8 +13,6 @@ class Preferences {
   static bool HasKey(const std::string& key);
   static int GetInt(const std::string& key, int fallback = 0);
   static void SetInt(const std::string& key, int value);
-  static void DeleteKey(const std::string& key);
-  static void DeleteAll();
 };
 
 }  // namespace tg

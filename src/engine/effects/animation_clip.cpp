@@ -31,8 +31,6 @@ Vector4 AnimationTrack::Evaluate(float time) const {
   return keys.Evaluate(loop && length > 0 && time > 0 ? std::fmod(time, length) : time) * mask;
 }
 
-bool AnimationClip::IsTrackKey(std::string_view key) { return TrackNamed(key).property; }
-
 void AnimationClip::Describe(Fields& fields) {
   Ease ease = Ease::Smooth;
   FIELD(length);

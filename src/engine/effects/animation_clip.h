@@ -39,9 +39,6 @@ class AnimationClip : public Asset {
  public:
   void Describe(Fields& fields) override;
 
-  // Whether a key of a clip's map names a track, as "scale" and "Barrel.rotation" do.
-  static bool IsTrackKey(std::string_view key);
-
   std::vector<AnimationTrack> tracks;
   float length = 0;
   bool loop = false;

@@ -54,8 +54,6 @@ void Animator::SetTrigger(const std::string& name) {
   Wake();
 }
 
-void Animator::ResetTrigger(const std::string& name) { triggers.erase(name); }
-
 void Animator::SetBool(const std::string& name, bool value) {
   if (value ? trueBools.insert(name).second : trueBools.erase(name) > 0) Wake();
 }
@@ -142,7 +140,7 @@ bool Animator::Advance(float seconds) {
   std::vector<const ActionList*> due;
   bool isMoving = false;
   for (int layer = 0; layer < kLayerCount; ++layer) {
-    isMoving |= AdvanceLayer(layer, seconds * speed, due);
+    isMoving |= AdvanceLayer(layer, seconds, due);
   }
   for (int i = 0; i < std::ssize(channels) && IsActiveAndEnabled(); ++i) Pose(i);
   for (const ActionList* actions : due) actions->Invoke();

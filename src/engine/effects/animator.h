@@ -22,10 +22,8 @@ class Animator : public Effect {
   void Restart();
   // Acted on in this frame's animation phase, then forgotten.
   void SetTrigger(const std::string& name);
-  void ResetTrigger(const std::string& name);
   void SetBool(const std::string& name, bool value);
   bool GetBool(const std::string& name) const { return trueBools.contains(name); }
-  void SetSpeed(float factor) { speed = factor; }
 
   // Empty while the layer plays nothing.
   std::string_view CurrentState(int layer = 0) const;
@@ -64,8 +62,6 @@ class Animator : public Effect {
   void ReadState(Fields& fields, std::string name);
   void BindClip(const Node& at, State& state, const AnimationClip& clip, SceneObject* root);
   void PlayFromStart(const std::string& stateName) { Play(stateName); }
-  void SetTrue(const std::string& name) { SetBool(name, true); }
-  void SetFalse(const std::string& name) { SetBool(name, false); }
   int FindState(std::string_view name) const;
   int RestingState(int layer) const;
 
@@ -81,7 +77,6 @@ class Animator : public Effect {
   std::vector<Channel> channels;
   std::array<LayerPlayback, kLayerCount> layers;
   std::set<std::string> triggers, trueBools;
-  float speed = 1;
   bool hasBegun = false;
 };
 

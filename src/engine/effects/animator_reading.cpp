@@ -9,8 +9,6 @@ REGISTER_COMPONENT(Animator);
 void Animator::Describe(Fields& fields) {
   FIELD(realTime);
   OPERATION(SetTrigger);
-  OPERATION(SetTrue);
-  OPERATION(SetFalse);
   OPERATION(Restart);
   fields.Operation("Play", this, &Animator::PlayFromStart);
   // Describe runs again, with no map, for each operation that content binds.

@@ -24,10 +24,6 @@ void PunchScale::Play(SceneObject* target, const Vector3& amount, float seconds,
   punch->Wake();
 }
 
-void PunchScale::Stop(SceneObject* target) {
-  if (PunchScale* punch = ComponentOf<PunchScale>(target)) punch->Finish();
-}
-
 bool PunchScale::Advance(float seconds) {
   time += seconds;
   if (time >= duration) Finish();

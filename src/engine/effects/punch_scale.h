@@ -10,8 +10,6 @@ class PunchScale : public Effect {
   // `amount` is added to the scale at the peak. A running punch of the object is ended first.
   static void Play(SceneObject* target, const Vector3& amount, float seconds, float delay = 0,
                    bool realTime = false);
-  // Puts the scale back at once.
-  static void Stop(SceneObject* target);
 
   void OnDisabled() override { Finish(); }
 

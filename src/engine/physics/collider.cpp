@@ -41,12 +41,6 @@ void Collider::SetTrigger(bool trigger) {
   MarkChanged();
 }
 
-void Collider::SetSurface(float newFriction, float newBounciness) {
-  friction = newFriction;
-  bounciness = newBounciness;
-  MarkChanged();
-}
-
 Rigidbody* Collider::GetRigidbody() const { return Object()->GetComponentInParent<Rigidbody>(); }
 
 Bounds Collider::GetBounds() const {

@@ -21,8 +21,6 @@ class Collider : public Component {
   // components on both sides. No exit is reported when either side is switched off.
   bool IsTrigger() const { return isTrigger; }
   void SetTrigger(bool trigger);
-  // A contact has the lower friction and the higher bounciness of its two colliders.
-  void SetSurface(float newFriction, float newBounciness);
 
   Rigidbody* GetRigidbody() const;
   // In the world; empty for a mesh collider without a mesh.

@@ -133,11 +133,6 @@ void Rigidbody::SetKinematic(bool kinematic) {
   TheSimulation().world.SetKinematic(*body, kinematic);
 }
 
-void Rigidbody::SetMass(float newMass) {
-  mass = newMass;
-  Configure();
-}
-
 void Rigidbody::SetMaxAngularVelocity(float radiansPerSecond) {
   maxAngularVelocity = radiansPerSecond;
   Configure();

@@ -33,10 +33,8 @@ class Rigidbody : public Component {
   void AddImpulse(const Vector3& impulse);
 
   // A kinematic body ignores forces and goes where its transform is put. It still enters triggers.
-  bool IsKinematic() const { return isKinematic; }
   void SetKinematic(bool kinematic);
   float GetMass() const { return mass; }
-  void SetMass(float newMass);
   void SetMaxAngularVelocity(float radiansPerSecond);
   void SetCenterOfMass(const Vector3& local);
 

@@ -90,20 +90,6 @@ void Mesh::Combine(std::span<const CombineEntry> entries, bool mergeSubMeshes) {
   SetGeometry(std::move(allVertices), std::move(allIndices), std::move(parts));
 }
 
-void Mesh::RecalculateNormals() {
-  for (MeshVertex& vertex : vertices) vertex.normal = Vector3(0);
-  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    const auto position = [&](size_t corner) { return vertices[indices[i + corner]].position; };
-    const Vector3 normal = glm::cross(position(1) - position(0), position(2) - position(0));
-    for (size_t corner = 0; corner < 3; ++corner) vertices[indices[i + corner]].normal += normal;
-  }
-  for (MeshVertex& vertex : vertices) {
-    const float length = glm::length(vertex.normal);
-    vertex.normal = length > 0 ? vertex.normal / length : Vector3(0, 1, 0);
-  }
-  gpu.Reset();
-}
-
 GpuMesh& Mesh::Gpu() const {
   if (!gpu.Use<GpuMesh>()) gpu.Set(std::make_shared<GpuMesh>(*this));
   return *gpu.Use<GpuMesh>();

@@ -52,7 +52,6 @@ class Mesh : public Holdable {
   // Replaces the geometry by the transformed entries. Unless they are merged into one, there is a
   // sub-mesh for each distinct material of the entries; merged, their soft shadows are left out.
   void Combine(std::span<const CombineEntry> entries, bool mergeSubMeshes = true);
-  void RecalculateNormals();
 
   const std::vector<MeshVertex>& Vertices() const { return vertices; }
   const std::vector<uint32_t>& Indices() const { return indices; }

@@ -58,8 +58,6 @@ void Shader::SetGlobalVector(std::string_view name, Vector4 value) {
   (*globals)[std::string(name)] = value;
 }
 
-float Shader::GetGlobalFloat(std::string_view name) { return GetGlobalVector(name).x; }
-
 Vector4 Shader::GetGlobalVector(std::string_view name) {
   const auto found = globals->find(name);
   return found == globals->end() ? Vector4(0) : found->second;

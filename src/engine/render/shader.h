@@ -51,7 +51,6 @@ class Shader : public Holdable {
   // Read by every shader that declares a uniform of that name itself.
   static void SetGlobalFloat(std::string_view name, float value);
   static void SetGlobalVector(std::string_view name, Vector4 value);
-  static float GetGlobalFloat(std::string_view name);
   static Vector4 GetGlobalVector(std::string_view name);
 
   // One program for each pass, compiled on first use; for the renderer only.

@@ -47,7 +47,8 @@ Color Pixels::At(int x, int y) const {
 
 void Pixels::Set(int x, int y, Color color) {
   for (int i = 0; i < channels; ++i) {
-    bytes.at((y * width + x) * channels + i) = static_cast<uint8_t>(Clamp01(color[i]) * 255 + 0.5f);
+    bytes.at((y * width + x) * channels + i) =
+        static_cast<uint8_t>(std::lround(Clamp01(color[i]) * 255));
   }
 }
 

@@ -18,7 +18,6 @@ class LocalizedText : public Component {
   // A secondary term names the font material to show the text in.
   void SetTerm(std::string_view newTerm, std::string_view secondaryTerm);
   void SetParameter(std::string_view name, std::string value);
-  const std::string& GetPrefix() const { return prefix; }
   void SetPrefix(std::string newPrefix);
   void SetSuffix(std::string newSuffix);
   // Writes the text again, after something else has written to it. Nothing without a term.

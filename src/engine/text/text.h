@@ -19,7 +19,6 @@ class Text : public Graphic {
 
   float FontSize() const { return fontSize; }
   float MinFontSize() const { return minFontSize > 0 ? minFontSize : fontSize; }
-  void SetFontSize(float size) { SetAutoSize(size, size); }
   void SetAutoSize(float minSize, float maxSize);
 
   // A material of the shader "text", with "_FaceColor", "_OutlineColor" and "_UnderlayColor".

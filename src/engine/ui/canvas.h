@@ -29,7 +29,6 @@ class Canvas : public UiElement, public DrawSource {
   Camera* GetCamera() const;
   bool HasOwnCamera() const { return camera; }
   void SetCamera(Camera* newCamera);
-  float PlaneDistance() const { return planeDistance; }
   void SetPlaneDistance(float distance);
   // Higher orders are drawn later and touched first. Overlays come after all cameras.
   int SortingOrder() const;

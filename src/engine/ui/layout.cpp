@@ -237,9 +237,9 @@ void Grid::Arrange(Axis axis) {
   const float start = AlignedStart(axis, extent);
   const float step = cellSize[axis] + Spacing();
   for (int i = 0; RectTransform * item : items) {
-    const float offset = axis == kHorizontal
-                             ? step * static_cast<float>(i % perRow)
-                             : extent - cellSize.y - step * static_cast<float>(i / perRow);
+    const int column = i % perRow, row = i / perRow;
+    const float offset = axis == kHorizontal ? step * static_cast<float>(column)
+                                             : extent - cellSize.y - step * static_cast<float>(row);
     item->DriveSpan(axis, start + offset, cellSize[axis]);
     ++i;
   }

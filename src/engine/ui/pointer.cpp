@@ -36,7 +36,8 @@ std::vector<Component*> HandlersOn(const SceneObject* object) {
       handlers.push_back(component.get());
     }
   }
-  std::ranges::stable_partition(handlers, [](Component* c) { return !dynamic_cast<Widget*>(c); });
+  std::stable_partition(handlers.begin(), handlers.end(),
+                        [](Component* c) { return !dynamic_cast<Widget*>(c); });
   return handlers;
 }
 
@@ -146,26 +147,5 @@ void Pointer::Dispatch() {
     if (isEnabled && !hold && touch.phase == TouchPhase::Began) Press(touch);
   }
 }
-
-void EventTrigger::Describe(Fields& fields) {
-  FIELD(onPointerDown);
-  FIELD(onPointerUp);
-  FIELD(onClick);
-  FIELD(onBeginDrag);
-  FIELD(onDrag);
-  FIELD(onEndDrag);
-}
-
-bool EventTrigger::TakesDrags() const {
-  return OnDragged.HasListeners() || !onBeginDrag.IsEmpty() || !onDrag.IsEmpty() ||
-         !onEndDrag.IsEmpty();
-}
-
-void EventTrigger::OnDrag(const PointerEvent& event) {
-  onDrag.Invoke();
-  OnDragged.Raise(event);
-}
-
-REGISTER_COMPONENT(EventTrigger);
 
 }  // namespace tg

@@ -54,23 +54,4 @@ class Pointer {
   static void Dispatch();
 };
 
-// Runs authored actions on the finger's events.
-class EventTrigger : public UiElement, public IPointerHandler, public IDragHandler {
- public:
-  Event<PointerEvent> OnDragged;
-
-  void Describe(Fields& fields) override;
-  bool StopsTouches() const override { return true; }
-  void OnPointerDown(const PointerEvent&) override { onPointerDown.Invoke(); }
-  void OnPointerUp(const PointerEvent&) override { onPointerUp.Invoke(); }
-  void OnPointerClick(const PointerEvent&) override { onClick.Invoke(); }
-  bool TakesDrags() const override;
-  void OnBeginDrag(const PointerEvent&) override { onBeginDrag.Invoke(); }
-  void OnDrag(const PointerEvent& event) override;
-  void OnEndDrag(const PointerEvent&) override { onEndDrag.Invoke(); }
-
- private:
-  ActionList onPointerDown, onPointerUp, onClick, onBeginDrag, onDrag, onEndDrag;
-};
-
 }  // namespace tg

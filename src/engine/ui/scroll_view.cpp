@@ -54,18 +54,6 @@ void ScrollView::SetFraction(Axis axis, float fraction) {
   velocity[axis] = 0;
 }
 
-void ScrollView::ScrollTo(const SceneObject* element) {
-  if (!content) return;
-  Layout::RebuildDirty();
-  const Vector2 way = GetRectTransform()->LocalRect().Center() -
-                      Vector2(Object()->InverseTransformPoint(element->Position()));
-  const Rect leeway = Leeway();
-  for (Axis axis : kAxes) {
-    if (Scrolls(axis)) Shift(axis, std::clamp(way[axis], leeway.min[axis], leeway.max[axis]));
-  }
-  velocity = Vector2(0);
-}
-
 void ScrollView::Shift(Axis axis, float distance) {
   Vector3 position = content->LocalPosition();
   position[axis] += distance;

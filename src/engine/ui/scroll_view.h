@@ -15,12 +15,7 @@ class ScrollView : public Mask, public IDragHandler {
   // 1 at the top, 0 at the bottom and for content that fits.
   float VerticalPosition() const { return Fraction(kVertical); }
   void SetVerticalPosition(float fraction) { SetFraction(kVertical, fraction); }
-  // 0 at the left.
-  float HorizontalPosition() const { return Fraction(kHorizontal); }
-  void SetHorizontalPosition(float fraction) { SetFraction(kHorizontal, fraction); }
   void ScrollToTop() { SetVerticalPosition(1); }
-  // Brings an element of the content as near to the middle as the ends allow.
-  void ScrollTo(const SceneObject* element);
   bool HasRoomToScroll() const;
 
   void Describe(Fields& fields) override;

@@ -22,7 +22,7 @@ class WidgetsTest : public EngineTest {
     return root;
   }
   std::vector<std::string> TakeClicks() { return std::exchange(clicks, {}); }
-  static bool CanPress(const std::string& name) { return Playtest::Execute("press " + name)["ok"]; }
+  static bool TryPress(const std::string& name) { return Playtest::Execute("press " + name)["ok"]; }
   static Color PixelAt(Vector2 fraction) {
     const Pixels screen = Playtest::Screenshot();
     return screen.At(fraction.x * screen.width, fraction.y * screen.height);
@@ -45,8 +45,8 @@ TEST_F(WidgetsTest, AButtonTakesTheTouchFromWhatLiesUnderIt) {
   top->GetComponentInChildren<Button>()->SetInteractable(false);
   Do("tap 0.5 0.5");
   EXPECT_THAT(TakeClicks(), IsEmpty());
-  EXPECT_FALSE(CanPress("Top"));
-  EXPECT_FALSE(CanPress("Hidden"));
+  EXPECT_FALSE(TryPress("Top"));
+  EXPECT_FALSE(TryPress("Hidden"));
 
   top->AddComponent<CanvasGroup>()->blocksRaycasts = false;
   Do("press Hidden");
@@ -62,13 +62,13 @@ TEST_F(WidgetsTest, AScrollViewClipsAndTakesDragsFromItsButtons) {
                    Image: {color: "#FF0000"}}]}]}]})");
   EXPECT_EQ(PixelAt({0.5, 0.26}), Color(1, 0, 0, 1));
   EXPECT_EQ(PixelAt({0.5, 0.24}), Color(0, 0, 1, 1));
-  EXPECT_FALSE(CanPress("Item4"));
+  EXPECT_FALSE(TryPress("Item4"));
   Do("tap 0.5 0.2");
   Do("drag 0.5 0.3 0.5 0.7");
   Wait(2);
   EXPECT_THAT(TakeClicks(), IsEmpty());
   EXPECT_EQ(root->GetComponentInChildren<ScrollView>()->VerticalPosition(), 0);
-  EXPECT_TRUE(CanPress("Item4"));
+  EXPECT_TRUE(TryPress("Item4"));
 }
 
 TEST_F(WidgetsTest, CanvasesInFrontOfACameraAndInTheWorldAreTouchedWhereTheyShow) {

@@ -31,7 +31,6 @@ class MenusTest : public EngineTest {
   static MenuStage& Page(Menu* menu, const char* name) {
     return *menu->Object()->Find(name)->GetComponent<MenuStage>();
   }
-  static std::vector<std::string> Texts() { return Do("state")["texts"]; }
 };
 
 TEST_F(MenusTest, BackAsksThePageThenReturnsToTheBasePageThenClosesOnlyTheTopMenu) {

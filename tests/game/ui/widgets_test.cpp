@@ -29,7 +29,6 @@ class MenuWidgetsTest : public EngineTest {
     Spawn("use: Scene Handlers");
     TimescaleManager::Pause();
   }
-  static std::vector<std::string> Texts() { return Do("state")["texts"]; }
 };
 
 TEST_F(MenuWidgetsTest, CountersEaseAndLandExactlyOnTheAmount) {

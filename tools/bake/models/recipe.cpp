@@ -9,17 +9,11 @@ namespace {
 constexpr float kDecalLift = 0.012f;
 constexpr float kFarInFront = 100;
 
-struct Slice {
-  std::optional<float> left, right, below, above, front, back;
+struct Slice : Sides {
   bool open = false;
 
   void Describe(Fields& fields) {
-    FIELD(left);
-    FIELD(right);
-    FIELD(below);
-    FIELD(above);
-    FIELD(front);
-    FIELD(back);
+    Sides::Describe(fields);
     FIELD(open);
   }
 

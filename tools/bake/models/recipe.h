@@ -19,6 +19,20 @@ struct PartStyle {
   void Describe(Fields& fields);
 };
 
+// Planes across the axes. Each that is given names the side of it that is meant.
+struct Sides {
+  std::optional<float> left, right, below, above, front, back;
+
+  void Describe(Fields& fields) {
+    FIELD(left);
+    FIELD(right);
+    FIELD(below);
+    FIELD(above);
+    FIELD(front);
+    FIELD(back);
+  }
+};
+
 struct Part {
   Fields& fields;
   PartStyle style;

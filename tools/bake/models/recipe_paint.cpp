@@ -117,9 +117,9 @@ struct Stripes {
 };
 
 // One colour where all of its conditions hold.
-struct Patch {
+struct Patch : Sides {
   Color color = kWhite;
-  std::optional<float> left, right, below, above, front, back, top, blotches;
+  std::optional<float> top, blotches;
   std::optional<Vector4> ball;
   float noise = 0;
   float grain = 0.3f;
@@ -128,12 +128,7 @@ struct Patch {
 
   void Describe(Fields& fields) {
     REQUIRED_FIELD(color);
-    FIELD(left);
-    FIELD(right);
-    FIELD(below);
-    FIELD(above);
-    FIELD(front);
-    FIELD(back);
+    Sides::Describe(fields);
     FIELD(top);
     FIELD(blotches);
     FIELD(ball);

@@ -1,7 +1,5 @@
 #include "game/services/store/limited_time_offer_ui.h"
 
-#include <ranges>
-
 #include "engine/text/localized_text.h"
 #include "engine/text/sprite.h"
 #include "engine/text/text.h"
@@ -94,7 +92,8 @@ void LimitedTimeOfferUI::OnEnabled() {
 void LimitedTimeOfferUI::OnDisabled() { Offers().OnOfferClaimed.RemoveAll(this); }
 
 void LimitedTimeOfferUI::UpdateOffers() {
-  for (SceneObject* entry : std::views::reverse(spawnedObjects)) {
+  std::ranges::reverse(spawnedObjects);
+  for (SceneObject* entry : spawnedObjects) {
     if (entry) entry->Destroy();
   }
   spawnedObjects.clear();

@@ -1,7 +1,5 @@
 #include "game/ui/effects/juice_sweep_bar.h"
 
-#include <ranges>
-
 #include "engine/text/localized_text.h"
 #include "engine/text/text.h"
 #include "engine/ui/layout.h"
@@ -134,7 +132,8 @@ void JuiceSweepBar::AddToDestoyOnFinish(SceneObject* object) {
 }
 
 void JuiceSweepBar::DestroyAll() {
-  for (SceneObject* object : std::views::reverse(destroyOnFinish)) {
+  std::ranges::reverse(destroyOnFinish);
+  for (SceneObject* object : destroyOnFinish) {
     if (object) object->Destroy();
   }
   destroyOnFinish.clear();

@@ -1,7 +1,5 @@
 #include "game/ui/widgets/top_bar.h"
 
-#include <ranges>
-
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
@@ -62,8 +60,9 @@ void TopBar::Setup() {
   for (LayoutGroup* group : Object()->GetComponentsInChildren<LayoutGroup>()) {
     Layout::RebuildNow(group->Object());
   }
-  const auto counters = Object()->GetComponentsInChildren<CurrencyDisplay>();
-  for (const CurrencyDisplay* counter : std::views::reverse(counters)) {
+  auto counters = Object()->GetComponentsInChildren<CurrencyDisplay>();
+  std::ranges::reverse(counters);
+  for (const CurrencyDisplay* counter : counters) {
     PositionOf(counter->GetCurrency()) = Canvas::ScreenPointOf(counter->Object());
   }
 }
