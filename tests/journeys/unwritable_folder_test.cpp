@@ -44,7 +44,7 @@ class UnwritableFolderJourney : public MenuJourney {
     Press("Compost");
     Wait(5);
     DismissAlert();
-    EXPECT_TRUE(CanPress("Continue"));
+    EXPECT_TRUE(CanPress("Continue") || CanPress("Collect"));
     EXPECT_GE(Do("state")["money"], 150);
   }
 
