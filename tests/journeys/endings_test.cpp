@@ -159,30 +159,30 @@ TEST_F(EndingsJourney, GemRevivesDoubleInPriceAndTheOneAdReviveDoesNotCount) {
 
 TEST_F(EndingsJourney, TheAwayRewardLeavesThePauseAndTheBackKeyAsItFoundThem) {
   const auto expectPauseMenu = [&](bool open) {
-    Play({"wait 0.6"});
+    game->Play({"wait 0.6"});
     EXPECT_EQ(State()["paused"], open);
     EXPECT_EQ(State()["menus"], open ? Json{"SettingsMenu"} : Json::array());
   };
-  Play({"run 1 Apple", "wait 2", "back", "wait 0.6", "press Compost", "away 200", "wait 1"});
-  Play({"press Thanks"});
+  game->Play({"run 1 Apple", "wait 2", "back", "wait 0.6", "press Compost", "away 200", "wait 1"});
+  game->Play({"press Thanks"});
   expectPauseMenu(false);
   EXPECT_EQ(Controls(), std::vector<std::string>{"Pause"});
-  Play({"back"});
+  game->Play({"back"});
   expectPauseMenu(true);
 
-  Play({"away 200", "wait 1", "away 1", "back"});
+  game->Play({"away 200", "wait 1", "away 1", "back"});
   expectPauseMenu(true);
-  Play({"back"});
+  game->Play({"back"});
   expectPauseMenu(false);
 
   RollToMarket();
-  Play({"away 200", "wait 1", "back", "wait 0.6"});
+  game->Play({"away 200", "wait 1", "back", "wait 0.6"});
   EXPECT_THAT(Controls(), Contains("Sell"));
 }
 
 TEST_F(EndingsJourney, ADeathAsThePauseBeginsWaitsForItsEnd) {
-  Play({"run 1 Apple", "wait 2", "back", "splat", "wait 2", "press Resume", "wait 1"});
-  Play({"press Gem Revive", "wait 4", "back"});
+  game->Play({"run 1 Apple", "wait 2", "back", "splat", "wait 2", "press Resume", "wait 1"});
+  game->Play({"press Gem Revive", "wait 4", "back"});
   EXPECT_EQ(State()["menus"], Json{"SettingsMenu"});
 }
 
