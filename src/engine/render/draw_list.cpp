@@ -8,6 +8,13 @@ std::vector<DrawSource*>& Sources() {
   return sources;
 }
 
+// The vertices are in screen pixels.
+bool IsClippedAway(std::span<const BatchVertex> vertices, Vector4 clip) {
+  Bounds box;
+  for (const BatchVertex& vertex : vertices) box.Include(vertex.position);
+  return box.max.x < clip.x || box.max.y < clip.y || box.min.x > clip.z || box.min.y > clip.w;
+}
+
 }  // namespace
 
 void DrawList::Add(const Batch& batch) {
@@ -17,6 +24,11 @@ void DrawList::Add(const Batch& batch) {
   for (BatchVertex vertex : batch.vertices) {
     vertex.position = batch.transform * Vector4(vertex.position, 1);
     vertices.push_back(vertex);
+  }
+  // What is scrolled out of sight is dropped, so that its pictures are not painted yet.
+  if (!camera && batch.clip && IsClippedAway(std::span(vertices).subspan(base), *batch.clip)) {
+    vertices.resize(base);
+    return;
   }
   for (uint32_t index : batch.indices) indices.push_back(base + index);
   if (batch.indices.empty()) {
