@@ -130,6 +130,20 @@ void TapEverywhere(NewPlayer& player) {
   }
 }
 
+// Closes in on the spotlit button from above and below: no sliver of a neighbour may be in reach.
+void TapAroundTheOpening(NewPlayer& player) {
+  player.Do("wait 1.1");
+  const Json state = player.Do("state");
+  if (state["controls"].size() != 1) return;
+  const double x = state["controls"][0]["x"], y = state["controls"][0]["y"];
+  for (double gap = 0.08; gap > 0; gap -= 0.002) {
+    for (const double at : {y - gap, y + gap}) {
+      if (player.Do("state")["lesson"] != state["lesson"]) return;
+      player.Do(fmt::format("tap {} {}", x, std::clamp(at, 0.0, 1.0)));
+    }
+  }
+}
+
 // Leaving the market would strand its lesson, and the store would sell what is never saved.
 void LookForAWayOut(NewPlayer& player) {
   for (int i = 0; i < 30; ++i) {
@@ -168,6 +182,7 @@ const Trouble kTroubles[] = {{"TheBackKeyAtOnce", [](NewPlayer& p) { p.Do("back"
                               }},
                              {"NeverJumping", [](NewPlayer& p) { p.jumps = false; }},
                              {"TappingEverywhere", &TapEverywhere},
+                             {"TappingAroundTheOpening", &TapAroundTheOpening},
                              {"CancellingAtTheMarket", &LookForAWayOut},
                              {"HoursAway", &Dawdle},
                              {"ClosingTheApp", [](NewPlayer& p) { p.Restart(); }}};
