@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/base/device.h"
+
 namespace tg {
 namespace {
 
@@ -8,11 +10,20 @@ std::vector<DrawSource*>& Sources() {
   return sources;
 }
 
-// The vertices are in screen pixels.
-bool IsClippedAway(std::span<const BatchVertex> vertices, Vector4 clip) {
+Bounds BoundsOf(std::span<const BatchVertex> vertices) {
   Bounds box;
   for (const BatchVertex& vertex : vertices) box.Include(vertex.position);
+  return box;
+}
+
+bool IsOutside(const Bounds& box, Vector4 clip) {
   return box.max.x < clip.x || box.max.y < clip.y || box.min.x > clip.z || box.min.y > clip.w;
+}
+
+// A pixel is drawn when its centre is covered.
+bool FillsScreen(const Bounds& box) {
+  return box.min.x < 0.5f && box.min.y < 0.5f && box.max.x > Screen::Width() - 0.5f &&
+         box.max.y > Screen::Height() - 0.5f;
 }
 
 }  // namespace
@@ -25,10 +36,11 @@ void DrawList::Add(const Batch& batch) {
     vertex.position = batch.transform * Vector4(vertex.position, 1);
     vertices.push_back(vertex);
   }
-  // What is scrolled out of sight is dropped, so that its pictures are not painted yet.
-  if (!camera && batch.clip && IsClippedAway(std::span(vertices).subspan(base), *batch.clip)) {
-    vertices.resize(base);
-    return;
+  if (!camera && (batch.clip || batch.isOpaque)) {
+    const Bounds box = BoundsOf(std::span(vertices).subspan(base));
+    // What is scrolled out of sight is dropped, so that its pictures are not painted yet.
+    if (batch.clip && IsOutside(box, *batch.clip)) return vertices.resize(base);
+    if (!batch.clip && FillsScreen(box)) hidesCameras = true;
   }
   for (uint32_t index : batch.indices) indices.push_back(base + index);
   if (batch.indices.empty()) {

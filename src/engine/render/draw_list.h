@@ -31,6 +31,7 @@ struct Batch {
   const Material* material = nullptr;  // none: texture times colour, alpha-blended
   const Texture* texture = nullptr;    // takes the place of the material's "_MainTex"
   std::optional<Vector4> clip;         // screen pixels: left, bottom, right, top
+  bool isOpaque = false;               // a promise: nothing shows through its bounding box
   // Lower orders are drawn first; within one, far sort points first, then in order of submission.
   // Give all batches of a canvas the same sort point, and they keep their order.
   int sortingOrder = 0;
@@ -51,6 +52,8 @@ class DrawList {
   // None for the overlay, which is drawn last and whose units are pixels from the bottom left.
   const Camera* GetCamera() const { return camera; }
   void Add(const Batch& batch);
+  // Whether an opaque batch of the overlay fills the screen, so that no camera need draw.
+  bool HidesCameras() const { return hidesCameras; }
 
   const std::vector<Entry>& Entries() const { return entries; }
   const std::vector<BatchVertex>& Vertices() const { return vertices; }
@@ -58,6 +61,7 @@ class DrawList {
 
  private:
   const Camera* camera;
+  bool hidesCameras = false;
   std::vector<Entry> entries;
   std::vector<BatchVertex> vertices;
   std::vector<uint32_t> indices;

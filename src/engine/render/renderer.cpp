@@ -121,17 +121,21 @@ DrawCounts Renderer::DrawFrame(Edges edges) {
   DrawCounts counts;
   // The first pass clears, whatever it was asked: the last frame must not show through.
   std::optional<Color> firstClear = kBlack;
-  const auto paint = [&](View view, const Camera* camera) {
+  const auto paint = [&](View view, const DrawList& batches) {
+    const Camera* camera = batches.GetCamera();
     if (!view.clearColor) view.clearColor = firstClear;
     firstClear.reset();
     const auto meshes = camera ? MeshesSeenBy(*camera, view) : std::vector<MeshDraw>();
-    counts += Painter::Get().Paint(target, view, meshes, BatchesFor(camera));
+    counts += Painter::Get().Paint(target, view, meshes, batches);
   };
-  for (Camera* camera : Camera::All()) {
-    paint(ViewOf(*camera), camera);
-    camera->OnRendered.Raise();
+  const DrawList overlay = BatchesFor(nullptr);
+  if (!overlay.HidesCameras()) {
+    for (Camera* camera : Camera::All()) {
+      paint(ViewOf(*camera), BatchesFor(camera));
+      camera->OnRendered.Raise();
+    }
   }
-  paint(OverlayView(), nullptr);
+  paint(OverlayView(), overlay);
   return counts;
 }
 

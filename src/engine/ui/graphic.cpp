@@ -21,6 +21,7 @@ void GraphicMesh::AddQuad(const Rect& place, const Rect& uv, const Color& color,
 void Graphic::Describe(Fields& fields) {
   FIELD(color);
   FIELD(raycastTarget);
+  FIELD(isOpaque);
 }
 
 const GraphicMesh& Graphic::GetMesh() {
@@ -38,6 +39,7 @@ void Graphic::Submit(DrawList& list, const Inherited& inherited, const Vector3& 
   const Color tint = Tint() * inherited.tint;
   if (tint.a <= 0) return;
   Batch batch{.transform = inherited.nudge * Object()->WorldMatrix(),
+              .isOpaque = isOpaque && tint.a >= 1,
               .sortingOrder = inherited.sortingOrder,
               .sortPoint = sortPoint};
   if (inherited.clip) batch.clip = Vector4(inherited.clip->min, inherited.clip->max);

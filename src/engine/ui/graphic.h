@@ -31,6 +31,7 @@ class GraphicMesh {
 class Graphic : public UiElement {
  public:
   bool raycastTarget = false;  // Whether it keeps touches from what lies under it.
+  bool isOpaque = false;       // A promise that spares drawing the world, if it fills the screen.
 
   // Multiplies the built colours; changing it rebuilds nothing.
   const Color& GetColor() const { return color; }
