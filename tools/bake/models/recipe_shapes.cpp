@@ -140,7 +140,8 @@ Surface Gear(Part& part, const Node& node) {
   std::vector<Vector2> outline;
   for (int i = 0; i < std::max(gear[0], 2.0f) * 4; ++i) {
     const float radius = i % 4 == 1 || i % 4 == 2 ? gear[1] : gear[2];
-    outline.emplace_back(Euler(0, 0, 360 * (i / 4 + kShares[i % 4]) / gear[0]) * kUp * radius);
+    const int tooth = i / 4;
+    outline.emplace_back(Euler(0, 0, 360 * (tooth + kShares[i % 4]) / gear[0]) * kUp * radius);
   }
   return Extruded(part, outline);
 }
