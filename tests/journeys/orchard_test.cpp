@@ -12,25 +12,22 @@ using namespace testing;
 
 class OrchardJourney : public Test {
  protected:
-  OrchardJourney() { Play({"boot", "skip-tutorials", "wait 1"}); }
+  OrchardJourney() { game->Play({"boot", "skip-tutorials", "wait 1"}); }
 
-  void Play(std::initializer_list<std::string> commands) {
-    for (const std::string& command : commands) game->Do(command);
-  }
   void Press(std::initializer_list<std::string> names) {
-    for (const std::string& name : names) Play({"press " + name, "wait 1.2"});
+    for (const std::string& name : names) game->Play({"press " + name, "wait 1.2"});
   }
-  void Back() { Play({"back", "wait 0.6"}); }
+  void Back() { game->Play({"back", "wait 0.6"}); }
   // The game gets no chance to save.
   void Restart() {
     const std::time_t utc = game->Do("vitals")["utc"];
     const std::string now = fmt::format("{:%FT%T}", fmt::gmtime(utc));
     game->Kill();
     game.emplace(folder.Path(), std::vector<std::string>{"--utc", now});
-    Play({"boot", "wait 1"});
+    game->Play({"boot", "wait 1"});
   }
   void Away(int seconds) {
-    Play({fmt::format("away {}", seconds), "wait 1"});
+    game->Play({fmt::format("away {}", seconds), "wait 1"});
     if (CanPress("Thanks")) Press({"Thanks"});
   }
 
@@ -53,34 +50,34 @@ class OrchardJourney : public Test {
   // Taps on where the control was, whatever comes to lie there.
   void Mash(const std::string& name, int taps = 2) {
     const Vector2 place = PlacesOf(name).at(0);
-    for (int tap = 0; tap < taps; ++tap) Play({fmt::format("tap {} {}", place.x, place.y)});
-    Play({"wait 3"});
+    for (int tap = 0; tap < taps; ++tap) game->Play({fmt::format("tap {} {}", place.x, place.y)});
+    game->Play({"wait 3"});
   }
   // Leaves the finger down. `travel` is in screen heights.
   void Pull(float travel) {
     const Vector2 bubble = PlacesOf("Fruit Bubble").at(0);
-    Play({fmt::format("down {} {}", bubble.x, bubble.y)});
+    game->Play({fmt::format("down {} {}", bubble.x, bubble.y)});
     for (int step = 1; step <= 10; ++step) {
-      Play({fmt::format("move {} {}", bubble.x, bubble.y - travel * step / 10)});
+      game->Play({fmt::format("move {} {}", bubble.x, bubble.y - travel * step / 10)});
     }
   }
   void Pick() {
     Pull(0.2f);
-    Play({"up", "wait 1"});
+    game->Play({"up", "wait 1"});
   }
   void AwaitRun() {
-    for (int second = 0; second < 15 && !CanPress("Pause"); ++second) Play({"wait 1"});
+    for (int second = 0; second < 15 && !CanPress("Pause"); ++second) game->Play({"wait 1"});
     ASSERT_TRUE(CanPress("Pause"));
   }
   void SellAndGoHome() {
-    Play({"autoplay 90 sell", "wait 2", "press Sell"});
+    game->Play({"autoplay 90 sell", "wait 2", "press Sell"});
     for (int second = 0; second < 40 && State()["scene"] != "MainMenu"; ++second) {
       for (const char* name : {"Collect", "Continue"}) {
         if (CanPress(name)) Press({name});
       }
-      Play({"wait 1"});
+      game->Play({"wait 1"});
     }
-    Play({"boot", "wait 1"});
+    game->Play({"boot", "wait 1"});
   }
 
   TemporaryFolder folder;
@@ -97,7 +94,7 @@ TEST_F(OrchardJourney, TheWholeLoopIsKeptAcrossARestart) {
   SellAndGoHome();
   EXPECT_GT(State()["money"], 70) << "the 50 to start with, and an apple worth 20 before it rolled";
 
-  Play({"give money 1500", "give scrap 300"});
+  game->Play({"give money 1500", "give scrap 300"});
   const Json before = State();
   Press({"Orchard", "Upgrade", "Capacity/Buy", "Back", "Next", "Buy Plot", "Plant", "Unlock",
          "Berry Bush", "Confirm", "Back", "Cannon", "Upgrade", "Confirm"});
@@ -122,7 +119,7 @@ TEST_F(OrchardJourney, TheWholeLoopIsKeptAcrossARestart) {
   EXPECT_THAT(Texts(), AllOf(Contains("Apple Tree"), Contains(EndsWith("/4"))));
   Press({"Next"});
   EXPECT_THAT(Texts(), AllOf(Contains("Berry Bush"), Contains(EndsWith(" 0/3"))));
-  Play({"give money 4500"});
+  game->Play({"give money 4500"});
   Press({"Swap"});
   EXPECT_TRUE(CanPress("Cherry Blossom"));
 }
@@ -133,7 +130,7 @@ TEST_F(OrchardJourney, FruitGrowsWhileAwayAndAClockSetBackNeitherGivesNorTakes) 
   EXPECT_EQ(RipeFruit(), 1);
 
   Away(-3600);
-  Play({"wait 2"});
+  game->Play({"wait 2"});
   EXPECT_EQ(RipeFruit(), 1);
   EXPECT_THAT(Texts(), Contains("45s"));
   Restart();
@@ -152,14 +149,14 @@ TEST_F(OrchardJourney, FruitGrowsWhileAwayAndAClockSetBackNeitherGivesNorTakes) 
 TEST_F(OrchardJourney, AFruitLeavesItsTreeOnlyWhenItIsRolledOrComposted) {
   Press({"Orchard", "InstaGrow"});
   Pull(0.1f);
-  Play({"up", "wait 1"});
+  game->Play({"up", "wait 1"});
   EXPECT_EQ(RipeFruit(), 1) << "it had not broken off";
 
   Pull(0.2f);
-  Play({"back", "up", "wait 1"});
+  game->Play({"back", "up", "wait 1"});
   EXPECT_EQ(State()["menus"], Json{"MainMenu"});
   Press({"Orchard"});
-  Play({"drag 0.8 0.42 0.2 0.42", "wait 1"});
+  game->Play({"drag 0.8 0.42 0.2 0.42", "wait 1"});
   EXPECT_TRUE(CanPress("Buy Plot")) << "the carousel takes swipes again";
   Press({"Previous"});
 
@@ -176,12 +173,12 @@ TEST_F(OrchardJourney, AFruitLeavesItsTreeOnlyWhenItIsRolledOrComposted) {
 }
 
 TEST_F(OrchardJourney, DeletingTheProfileLeavesAWorkingNewGame) {
-  Play({"give money 500"});
+  game->Play({"give money 500"});
   Press({"Orchard", "Next", "Buy Plot", "Plant", "Zesty Lemon Tree", "Confirm", "Next", "Back",
          "Settings", "DeleteSave", "Confirm"});
-  Play({"boot", "wait 1"});
+  game->Play({"boot", "wait 1"});
   EXPECT_EQ(State()["tutorial"], true);
-  Play({"skip-tutorials", "wait 1"});
+  game->Play({"skip-tutorials", "wait 1"});
   EXPECT_EQ(Purse(), (Json{50, 0, 50}));
 
   Press({"Orchard", "Next"});
@@ -196,14 +193,14 @@ TEST_F(OrchardJourney, DeletingTheProfileLeavesAWorkingNewGame) {
 TEST_F(OrchardJourney, OnAWideScreenOnlyTheCardInViewTakesPresses) {
   game.reset();
   game.emplace(folder.Path(), std::vector<std::string>{"--size", "1024x1024"});
-  Play({"boot", "wait 1"});
+  game->Play({"boot", "wait 1"});
   Press({"Orchard", "Next"});
   EXPECT_TRUE(CanPress("Buy Plot"));
   EXPECT_FALSE(CanPress("InstaGrow"));
 }
 
 TEST_F(OrchardJourney, FastPressesBuyNothingWithoutTheMeans) {
-  Play({"give premium -45"});
+  game->Play({"give premium -45"});
   Press({"Orchard"});
   Mash("InstaGrow");
   EXPECT_EQ(RipeFruit(), 1);
@@ -214,7 +211,7 @@ TEST_F(OrchardJourney, FastPressesBuyNothingWithoutTheMeans) {
 }
 
 TEST_F(OrchardJourney, ADoublePressBuysOnce) {
-  Play({"give money 9950", "give scrap 2000", "give premium 50"});
+  game->Play({"give money 9950", "give scrap 2000", "give premium 50"});
   Press({"Cannon", "Upgrade"});
   Mash("Confirm");
   EXPECT_EQ(Purse(), (Json{10000, 1900, 100}));
