@@ -1,5 +1,6 @@
 #include "game/run/player_character.h"
 #include "game/run/rolling_movement.h"
+#include "support/game_process.h"
 #include "support/menu_journey.h"
 
 namespace tg {
@@ -85,10 +86,40 @@ TEST_F(TrucksTest, TheAutopilotFindsATruck) {
   EXPECT_TRUE(CanPress("Continue"));
 }
 
+// Turns the mountain until the truck landmark is in reach, and says whether the free run is.
+bool FreeRunIsOffered(GameProcess& game) {
+  for (int turns = 0; turns < 12 && FindControl(game.Do("state"), "Truck").is_null(); ++turns) {
+    game.Play({"drag 0.7 0.5 0.5 0.5", "wait 1"});
+  }
+  game.Play({"press Truck", "wait 1.5"});
+  return !FindControl(game.Do("state"), "Free Run").is_null();
+}
+
+TEST(TruckPayOutTest, IsKeptWhenTheGameIsKilledOnTheRewardPage) {
+  const TemporaryFolder data;
+  Json paid;
+  {
+    GameProcess game(data.Path(), {"--utc", "2030-01-01T12:00:00"});
+    game.Play({"boot", "skip-tutorials", "wait 1"});
+    ASSERT_TRUE(FreeRunIsOffered(game));
+    game.Play({"press Free Run", "boot", "autoplay 30", "wait 2"});
+    paid = game.Do("state");
+    ASSERT_EQ(paid["menus"], Json{"DunkTrunksRewardExitMenu"});
+    ASSERT_GT(paid["scrap"].get<int>() + paid["premium"].get<int>(), 50);
+    game.Kill();
+  }
+  GameProcess game(data.Path(), {"--utc", "2030-01-01T12:05:00"});
+  game.Play({"boot", "wait 1"});
+  const Json after = game.Do("state");
+  EXPECT_EQ(after["scrap"], paid["scrap"]);
+  EXPECT_EQ(after["premium"], paid["premium"]);
+  EXPECT_FALSE(FreeRunIsOffered(game)) << "the day's run was used";
+}
+
 TEST_F(TrucksTest, AMissEndsTheRunAndTheNextIsFreeAtMidnight) {
   StartFreeRun();
-  Approach(0, 50);
-  PlayerCharacter::GetCharacter()->GetLeadBody()->HardSetVelocity({0, 0, 3});
+  // Wide of the ramp and of every truck's reach, into the lake.
+  Approach(-10, 60);
   Wait(5);
   Do("boot");
   EXPECT_EQ(Do("state")["scene"], "MainMenu");
