@@ -38,6 +38,14 @@ TEST_F(MainMenuTest, ADragTurnsTheMountainAndOnlyATapPressesAButtonOnIt) {
   EXPECT_EQ(Menus(), Json{"MainMenu"});
   EXPECT_NE(Do("state")["controls"], before["controls"]);
 
+  // Off the button and back again, without turning the mountain.
+  Do(fmt::format("down {} {}", x, y));
+  for (const double dy : {-0.05, -0.1, -0.15, -0.1, -0.05, 0.0}) {
+    Do(fmt::format("move {} {}", x, y + dy));
+  }
+  Play({"up", "wait 0.5"});
+  EXPECT_EQ(Menus(), Json{"MainMenu"}) << "the button was forgotten when the finger left it";
+
   Do(fmt::format("drag {} {} {} {}", x, y, x + 0.03, y));
   EXPECT_EQ(Menus(), Json{"CannonMenu"});
   Do("back");
