@@ -1,5 +1,7 @@
 #include "game/core/game_settings.h"
+#include "game/profile/player_profile_handler.h"
 #include "game/progression/dog_house/in_game_rewarder.h"
+#include "game/services/limited_time_offer_profile.h"
 #include "support/engine_test.h"
 #include "support/game_process.h"
 
@@ -8,6 +10,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 class MainMenuTest : public GameTest {
  protected:
@@ -63,6 +66,19 @@ TEST_F(MainMenuTest, TheBackKeyAsksBeforeQuittingAndACancelResumes) {
   Wait(0.5);
   Do("press Confirm");
   EXPECT_EQ(Playtest::Execute("state")["error"], "the game has quit");
+}
+
+TEST_F(MainMenuTest, TheStoreButtonTellsOfAnOfferUntilItIsBought) {
+  Wait(1);
+  EXPECT_THAT(Texts(), Not(Contains("Deals!")));
+  PlayerProfileHandler::GetLimitedTimeOfferProfile().TriggerLimitedTimeOffer(
+      LimitedTimeOfferType::StarterPack);
+  EXPECT_THAT(Texts(), Contains("Deals!"));
+
+  Play({"press Store", "wait 1", "press Buy Offer", "wait 0.6", "press Buy", "wait 0.6", "back",
+        "wait 1"});
+  ASSERT_EQ(Menus(), Json{"MainMenu"});
+  EXPECT_THAT(Texts(), Not(Contains("Deals!")));
 }
 
 TEST_F(MainMenuTest, TheCannonIsUpgradedOnlyWithEnoughScrap) {
