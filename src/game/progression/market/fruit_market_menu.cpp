@@ -224,8 +224,10 @@ bool FruitMarketMenu::UpdateAdButton() {
   return isReady;
 }
 
+// A lesson that this page starts begins in the page's first frame, and the ad is not its to offer.
 Routine FruitMarketMenu::CheckForAds() {
-  while (choiceMenu->IsActive()) {
+  co_await NextFrame();
+  while (choiceMenu->IsActive() && !TutorialHandler::IsInTutorial()) {
     if (UpdateAdButton()) co_return AnalyticsHandler::Market_Boost_Ad_Offer();
     co_await RealSeconds(kAdCheckInterval);
   }
