@@ -224,7 +224,7 @@ bool FruitMarketMenu::UpdateAdButton() {
   return isReady;
 }
 
-// A lesson that this page starts begins in the page's first frame, and the ad is not its to offer.
+// A lesson that comes with this page starts in its first frame, and no ad is offered in one.
 Routine FruitMarketMenu::CheckForAds() {
   co_await NextFrame();
   while (choiceMenu->IsActive() && !TutorialHandler::IsInTutorial()) {
