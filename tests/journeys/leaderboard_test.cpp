@@ -72,6 +72,9 @@ TEST_F(LeaderboardJourney, APlayerWithoutAPlaceSeesTheTop20) {
   WaitForText("Boulder Bot");
   EXPECT_THAT(Texts(), Contains(HasSubstr("no place")));
   EXPECT_THAT(Texts(), Not(Contains("Current Rank")));
+  Do("press Rivals Tab");
+  Wait(0.5);
+  EXPECT_THAT(Texts(), IsSupersetOf({"Boulder Bot", "4. Zest Bot"})) << "the rivals are the top";
 }
 
 TEST_F(LeaderboardJourney, ASilentBoardSaysSoAndCanBeLeft) {
