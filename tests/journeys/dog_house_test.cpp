@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "game/core/timescale_manager.h"
 #include "game/profile/player_profile_handler.h"
 #include "game/progression/dog_house/in_game_rewarder.h"
@@ -135,6 +136,7 @@ TEST_F(DogJourney, TimeAwayPaysByItsFourthRootAndADoubledRewardFreesTheBackKey) 
   EXPECT_TRUE(TimescaleManager::IsPaused());
   Do("back");
   EXPECT_NEAR(Balance("money") - before, twiceTheAverage, 0.5);
+  EXPECT_EQ(Audio::StartCount("event:/Effects/SFX_CountUp"), 0);
 
   Do("golden-dog");
   before = Balance("money");
@@ -142,6 +144,7 @@ TEST_F(DogJourney, TimeAwayPaysByItsFourthRootAndADoubledRewardFreesTheBackKey) 
   Wait(0.5);
   WatchAd();
   EXPECT_NEAR(Balance("money") - before, twiceTheAverage * 10, 0.5);
+  EXPECT_EQ(Audio::StartCount("event:/Effects/SFX_CountUp"), 1) << "the golden dog's count ticks";
   EXPECT_FALSE(TimescaleManager::IsPaused());
   Do("back");
   Wait(0.5);

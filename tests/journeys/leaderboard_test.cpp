@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/text/text.h"
 #include "game/run/player_character.h"
 #include "game/services/leaderboard/leaderboard_handler.h"
@@ -39,6 +40,7 @@ TEST_F(LeaderboardJourney, AFirstScoreCountsToItsRankAndIsListedAmongRivals) {
   WaitForText("You're on a roll!");
   WaitForText("39");
   WaitForText("19");
+  EXPECT_EQ(Audio::StartCount("event:/Effects/SFX_CountUp"), 1) << "the count ticks";
   Wait(5);
   EXPECT_THAT(Texts(), IsSupersetOf({"18. Twig Bot", "19. You", "1,500m", "20. Jelly Bot"}));
   Do("press Top 20 Tab");
@@ -49,6 +51,7 @@ TEST_F(LeaderboardJourney, AFirstScoreCountsToItsRankAndIsListedAmongRivals) {
   OpenAfterRun(100, 1500);
   WaitForText("Current Rank");
   Leave();
+  EXPECT_EQ(Audio::StartCount("event:/Effects/SFX_CountUp"), 1) << "a rank that stays has no count";
   OpenAfterRun(1600, 1500);
   WaitForText("New Highscore!");
 }
@@ -69,6 +72,9 @@ TEST_F(LeaderboardJourney, APlayerWithoutAPlaceSeesTheTop20) {
   WaitForText("Boulder Bot");
   EXPECT_THAT(Texts(), Contains(HasSubstr("no place")));
   EXPECT_THAT(Texts(), Not(Contains("Current Rank")));
+  Do("press Rivals Tab");
+  Wait(0.5);
+  EXPECT_THAT(Texts(), IsSupersetOf({"Boulder Bot", "4. Zest Bot"})) << "the rivals are the top";
 }
 
 TEST_F(LeaderboardJourney, ASilentBoardSaysSoAndCanBeLeft) {

@@ -21,6 +21,7 @@ TEST_F(MusicJourney, ARunOpensOnItsBiomesLeadInAndCutsToTheTuneWithAWhoop) {
   EXPECT_EQ(MusicName(), "Music_Gameplay");
   EXPECT_EQ(Audio::StartCount("event:/Effects/SFX_FruitYeehaw"), 1);
   EXPECT_GT(Audio::StartCount("event:/Effects/SFX_FruitRoll"), 0);
+  EXPECT_GT(Audio::StartCount("event:/Effects/SFX_TrickComplete"), 0) << "the flight scores";
 }
 
 TEST_F(MusicJourney, TheMenusAmbienceComesBackAfterAPause) {

@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/text/localization.h"
 #include "support/game_process.h"
 #include "support/temporary_folder.h"
@@ -39,6 +41,18 @@ class NewPlayer {
   void Restart() {
     game.reset();
     game.emplace(data.Path(), options);
+  }
+  // What analytics received, as "kind name", leaving out the sessions.
+  std::vector<std::string> Reported() const {
+    std::vector<std::string> events;
+    const std::string log = ReadFile(data.Path() + "/services/analytics.jsonl").value_or("");
+    for (const std::string_view line : Split(log, '\n')) {
+      if (line.empty()) continue;
+      const Json event = Json::parse(line);
+      const std::string name = event["name"];
+      if (!name.starts_with("app_")) events.push_back(fmt::format("{} {}", event["kind"], name));
+    }
+    return events;
   }
   bool IsRolling() const {
     return !state["run"].is_null() && state["run"]["dead"] == false && state["paused"] == false;
@@ -105,6 +119,24 @@ TEST(TutorialTest, ANewPlayerFinishesAllFourByFollowingTheScreen) {
   EXPECT_EQ(after["tutorial"], false);
   EXPECT_EQ(after["money"], before["money"]);
   EXPECT_THAT(after["texts"].get<std::vector<std::string>>(), testing::Contains("Garage"));
+}
+
+// The lessons are reported as lessons: the offers that they keep out of reach are not offers.
+TEST(TutorialTest, AFirstStartIsReportedStepByStep) {
+  NewPlayer player;
+  ASSERT_TRUE(player.PlayAllLessons([](NewPlayer& p) {
+    if (p.Do("state")["lesson"] == "Steer") p.Do("splat");
+  }));
+  EXPECT_THAT(
+      player.Reported(),
+      testing::ElementsAre(
+          "TutorialStart Introduction", "Custom tut_introduction_beginRoll",
+          "Custom tut_introduction_death", "Custom tut_introduction_beginJump",
+          "Custom tut_introduction_completeJump", "TutorialComplete Introduction",
+          "TutorialStart MarketIntro", "TutorialComplete MarketIntro", "Custom gp_market_sell",
+          "Custom gp_gameOver", "TutorialStart TreePicking", "Custom gp_orchard_upgradeTree_health",
+          "TutorialComplete TreePicking", "TutorialStart MarketBoosting",
+          "TutorialComplete MarketBoosting", "Custom gp_market_sell", "Custom gp_gameOver"));
 }
 
 using LessonLanguageJourney = testing::TestWithParam<std::string_view>;

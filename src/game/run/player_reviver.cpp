@@ -88,7 +88,9 @@ void PlayerReviver::UpdateMenu() {
   if (!adReviveButton) return;
   const bool offersAd = timesAdRevived == 0 && AdsHandler::CanShowRewardedAd();
   SetButtonAvailable(adReviveButton, offersAd, {adReviveTitle});
-  if (offersAd && !std::exchange(HasShownAdThisSession, true)) {
+  // The introduction's own screen leaves the usual panel, and its ad button, hidden.
+  const bool isOnScreen = adReviveButton->Object()->IsActive();
+  if (offersAd && isOnScreen && !std::exchange(HasShownAdThisSession, true)) {
     AnalyticsHandler::OnDeath_Revive_Ad_Offer();
   }
 }

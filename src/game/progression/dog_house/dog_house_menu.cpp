@@ -169,7 +169,7 @@ void MenuStageDogHouseReward::ShowFruit(Fruit& fruit) {
 void MenuStageDogHouseReward::CountUpBonus(Text* label, double from, double to, float delay,
                                            std::function<std::string(double)> format) {
   StartRoutine(CountUp({label, from, to, std::move(format), delay, BONUS_LERP_TIME,
-                        glowingTextColor, textColorCurve}));
+                        glowingTextColor, textColorCurve, countUpSound}));
 }
 
 void MenuStageDogHouseReward::TakePressed() { Pay(1, *takeButton); }
@@ -265,6 +265,7 @@ void MenuStageDogHouseReward::Describe(Fields& fields) {
   REQUIRED_FIELD(compostValue);
   REQUIRED_FIELD(compostSoundEffect);
   REQUIRED_FIELD(earnedSounds);
+  FIELD(countUpSound);
   FIELD(currencyTextColor);
   FIELD(compostValueTextColor);
   FIELD(glowingTextColor);

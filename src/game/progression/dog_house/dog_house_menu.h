@@ -76,6 +76,7 @@ class MenuStageDogHouseReward : public MenuStage {
   Ref<Image> fruitImage;
   const SoundEffect* compostSoundEffect = nullptr;
   std::array<const SoundEffect*, 3> earnedSounds{};  // Money, scrap and premium.
+  const SoundEffect* countUpSound = nullptr;         // Under the golden dog's count.
   DogPicture dog;
   Color currencyTextColor{1}, compostValueTextColor{1}, glowingTextColor{1};
   AnimationCurve textColorCurve;

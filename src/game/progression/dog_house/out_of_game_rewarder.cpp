@@ -50,6 +50,7 @@ void OutOfGameRewarder::Describe(Fields& fields) {
   REQUIRED_FIELD(adBoostButtonTitle);
   REQUIRED_FIELD(takeButton);
   REQUIRED_FIELD(earnedSound);
+  FIELD(countUpSound);
   FIELD(currencyTextColor);
   FIELD(glowingTextColor);
   FIELD(textColorCurve);
@@ -135,9 +136,9 @@ void OutOfGameRewarder::ShowRewardUI() {
   if (IsDogGolden()) {
     const double plain = std::exchange(reward, DogBonusProfile::MultiplyValueWithBonus(reward));
     countUpRoutine.Stop();
-    countUpRoutine =
-        StartRoutine(CountUp({earningsText, plain, reward, StringUtilities::FormatMoneyOutput,
-                              kCountUpDelay, BONUS_LERP_TIME, glowingTextColor, textColorCurve}));
+    countUpRoutine = StartRoutine(
+        CountUp({earningsText, plain, reward, StringUtilities::FormatMoneyOutput, kCountUpDelay,
+                 BONUS_LERP_TIME, glowingTextColor, textColorCurve, countUpSound}));
   }
   StartOfferingAd();
   topBar->SetActive(false);

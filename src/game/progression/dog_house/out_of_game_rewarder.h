@@ -53,6 +53,7 @@ class OutOfGameRewarder : public Component {
   Ref<Button> adBoostButton, takeButton;
   DogPicture dog;
   const SoundEffect* earnedSound = nullptr;
+  const SoundEffect* countUpSound = nullptr;  // Under the golden dog's count.
   Color currencyTextColor{1}, glowingTextColor{1};
   AnimationCurve textColorCurve;
   int requiredAmountOfTimeAway = 60;  // Seconds.

@@ -224,8 +224,10 @@ bool FruitMarketMenu::UpdateAdButton() {
   return isReady;
 }
 
+// A lesson that comes with this page starts in its first frame, and no ad is offered in one.
 Routine FruitMarketMenu::CheckForAds() {
-  while (choiceMenu->IsActive()) {
+  co_await NextFrame();
+  while (choiceMenu->IsActive() && !TutorialHandler::IsInTutorial()) {
     if (UpdateAdButton()) co_return AnalyticsHandler::Market_Boost_Ad_Offer();
     co_await RealSeconds(kAdCheckInterval);
   }

@@ -135,8 +135,10 @@ void CharacterAudioPlayer::OnJump(float jumpPercentage) {
                                                          : audioDefinition->jumpLow);
 }
 
+// Air time scores in every frame aloft, so only a change of trick is heard.
 void CharacterAudioPlayer::OnTrickComplete(PlayerTrickTypes trickType, float, int currentCombo) {
-  if (std::exchange(previousTrickType, trickType) == trickType || currentCombo <= 1) return;
+  if (std::exchange(previousTrickType, trickType) == trickType) return;
+  if (currentCombo <= 1) return AudioManager::PlaySound(audioDefinition->trickComplete);
   AudioManager::PlaySound(audioDefinition->trickMultiplier);
   MaybeCheer();
 }

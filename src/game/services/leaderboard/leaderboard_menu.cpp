@@ -137,9 +137,11 @@ void MenuStageLeaderboard::GetAndSetAllLeaderboardEntryData() {
   LogInfo("Leaderboards: rank {}, {} rivals, {} at the top", playerEntry.rank, rivalEntries.size(),
           top20Entries.size());
 
+  // Without a place the rivals are the top 20, loaded from the first rank: an empty tab would look
+  // broken.
   SetLeaderboardEntries(top20Entries, top20_LeaderboardEntries);
+  SetLeaderboardEntries(rivalEntries, rival_LeaderboardEntries);
   if (playerEntry.rank > 0) {
-    SetLeaderboardEntries(rivalEntries, rival_LeaderboardEntries);
     SetLeaderboardEntries(playerEntry, top20_PlayerScoreEnty);
     toggleScript_Rivals->SetIsOn(true);
   } else {

@@ -4,6 +4,8 @@
 #include "engine/text/localized_text.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
+#include "game/core/audio/audio_manager.h"
+#include "game/core/audio/sound_effect.h"
 #include "game/core/small_utilities.h"
 #include "game/core/string_utilities.h"
 #include "game/profile/player_profile_handler.h"
@@ -38,6 +40,7 @@ void LeaderboardRankUp::Describe(Fields& fields) {
   REQUIRED_FIELD(rankBG_Image);
   FIELD(rankBG_Top20ForegroundColour);
   FIELD(rankBG_Top20BackgroundColour);
+  FIELD(rankCountSound);
 }
 
 void LeaderboardRankUp::OnCreated() {
@@ -79,6 +82,7 @@ Routine LeaderboardRankUp::ShowRoutine() {
 }
 
 Routine LeaderboardRankUp::CountRank(double start, double end) {
+  if (rankCountSound) AudioManager::PlaySound(rankCountSound);
   for (float t = 0; t < 1; t += Time::RealDelta() / BONUS_LERP_TIME) {
     rankText->SetText(StringUtilities::FormatRankOutput(MathUtilities::LerpDouble(start, end, t)));
     co_await NextFrame();

@@ -8,6 +8,7 @@ namespace tg {
 class Animator;
 class Image;
 class LocalizedText;
+class SoundEffect;
 class Text;
 
 // Its own object stays active; `root` is what comes and goes.
@@ -48,6 +49,7 @@ class LeaderboardRankUp : public Component {
   Ref<Image> rankBG_Image;
   Color rankBG_ForegroundColour{1}, rankBG_BackgroundColour{1};
   Color rankBG_Top20ForegroundColour{1}, rankBG_Top20BackgroundColour{1};
+  const SoundEffect* rankCountSound = nullptr;
 };
 
 }  // namespace tg

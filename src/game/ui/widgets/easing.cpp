@@ -2,6 +2,7 @@
 
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
+#include "game/core/audio/audio_manager.h"
 
 namespace tg {
 
@@ -16,6 +17,7 @@ Routine OverRealTime(float seconds, std::function<void(float)> show) {
 Routine CountUp(CountUpPlan plan) {
   if (plan.delay > 0) co_await RealSeconds(plan.delay);
   if (!plan.label) co_return;
+  if (plan.sound) AudioManager::PlaySound(plan.sound);
   const Color baseColor = plan.label->GetColor();
   co_await OverRealTime(plan.seconds, [&](float fraction) {
     if (!plan.label) return;

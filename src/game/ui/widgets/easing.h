@@ -6,6 +6,7 @@
 
 namespace tg {
 
+class SoundEffect;
 class Text;
 
 // This frame's step: `rate` times the frame's duration of the remaining way.
@@ -28,6 +29,7 @@ struct CountUpPlan {
   // With a glow, the label's colour moves toward it by the curve's value as the count goes on.
   std::optional<Color> glowColor;
   AnimationCurve glowCurve;
+  const SoundEffect* sound = nullptr;  // Played as the count begins.
 };
 Routine CountUp(CountUpPlan plan);
 
