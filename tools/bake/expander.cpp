@@ -78,6 +78,15 @@ Node* FindObject(Node& root, std::string_view path) {
   return nullptr;
 }
 
+// A null that an expansion leaves (an unmet "if", an unset parameter) keeps the old value, so a
+// written "~" would be ignored without a word: refuse it.
+void RefuseWrittenNulls(const Node& overrides) {
+  for (const Node& item : overrides.items) {
+    if (item.IsNull()) Fields::Error(item, "'~' cannot clear a field here; set a value instead");
+    RefuseWrittenNulls(item);
+  }
+}
+
 void ApplyOverrides(Node& root, Node overrides) {
   for (Node& changes : overrides.items) {
     Node* object = FindObject(root, changes.key);
@@ -217,7 +226,10 @@ void Expander::ExpandBody(Nodes& out, const Node& node, const Scope& outer) cons
   }
   for (size_t i = first; i < out.size(); ++i) {
     out[i].key = Interpolate(node.key, node, scope);
-    if (node.Find("overrides")) ApplyOverrides(out[i], ExpandValue(node["overrides"], scope));
+    if (node.Find("overrides")) {
+      if (i == first) RefuseWrittenNulls(node["overrides"]);
+      ApplyOverrides(out[i], ExpandValue(node["overrides"], scope));
+    }
   }
 }
 

@@ -95,7 +95,7 @@ Snippet:
 }
 
 TEST_F(ContentTest, BadContentIsRefusedWithFileLineAndKey) {
-  AddContent("Template: {Empty: {}}");
+  AddContent("Template: {Empty: {}, Capped: {children: [{name: Cap}]}}");
   const std::pair<const char*, const char*> cases[] = {
       {"Levers: {}", "Levers: unknown component"},
       {"Lever: {moods: Calm}", "moods: unknown field"},
@@ -110,7 +110,8 @@ TEST_F(ContentTest, BadContentIsRefusedWithFileLineAndKey) {
       {"position: [1, 2]", "position: needs a list of 3"},
       {"scale: =size*2", "scale: unknown name 'size'"},
       {"use: Nothing", "use: nothing is named"},
-      {"use: Bad", "use: 'Bad' uses itself"}};
+      {"use: Bad", "use: 'Bad' uses itself"},
+      {"{use: Capped, overrides: {Cap: {active: ~}}}", "active: '~' cannot clear a field"}};
   for (const auto& [line, message] : cases) {
     AddContent(std::string("Template:\n  Bad:\n    ") + line);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(std::string("test.yaml:3: ") + message)));
