@@ -23,6 +23,9 @@ constexpr float kEmptySlotRetryTime = 6.7f;
 
 bool savingRestricted = false;
 bool isCloudSaving = false;
+bool isSaveBeingWrittenToDisk = false;
+// A save came after the cloud write in progress had taken its copy, which therefore lacks it.
+bool isCloudSaveOwed = false;
 float timeOfLastSave = 0;
 
 bool IsCloudAvailable() { return Platform().signIn->IsSignedIn(); }
@@ -155,17 +158,30 @@ SavedGameInfoUpdate DescribeWrite(const SavedGame& game) {
           .playedSeconds = game.totalPlayedSeconds + played};
 }
 
+void WriteToCloud(SavedGameHandle game);
+
+void StartCloudWrite() {
+  // A slot that fails to open leaves this set, which ends cloud writing until the next start.
+  isCloudSaving = true;
+  OpenSlot(WriteToCloud);
+}
+
+void OnCloudWritten(const std::string& error) {
+  isCloudSaving = false;
+  isSaveBeingWrittenToDisk = false;
+  if (!WarnOfCloudError(error)) LogInfo("Game Saved using Game Services");
+  if (std::exchange(isCloudSaveOwed, false) && !savingRestricted && IsCloudAvailable())
+    StartCloudWrite();
+}
+
 void WriteToCloud(SavedGameHandle game) {
   if (savingRestricted) {  // A tutorial began while the slot was opening.
     isCloudSaving = false;
     return;
   }
+  isSaveBeingWrittenToDisk = true;
   Platform().savedGames->Write(game, FileHandler::GetBytesFromSaveChunk(BuildStoredCopy()),
-                               DescribeWrite(*game), [](std::string error) {
-                                 isCloudSaving = false;
-                                 if (!WarnOfCloudError(error))
-                                   LogInfo("Game Saved using Game Services");
-                               });
+                               DescribeWrite(*game), OnCloudWritten);
 }
 
 }  // namespace
@@ -177,10 +193,9 @@ void SavingHandler::LoadPlayerProfile(OnLoadedAction loadCallback) {
 void SavingHandler::SavePlayerProfile() {
   if (savingRestricted) return;
   FileHandler::SaveChunkToFile(BuildStoredCopy());
-  if (isCloudSaving || !IsCloudAvailable()) return;
-  // A slot that fails to open leaves this set, which ends cloud writing until the next start.
-  isCloudSaving = true;
-  OpenSlot(WriteToCloud);
+  if (!IsCloudAvailable()) return;
+  if (!isCloudSaving) return StartCloudWrite();
+  if (isSaveBeingWrittenToDisk) isCloudSaveOwed = true;
 }
 
 void SavingHandler::DeleteSave() {
