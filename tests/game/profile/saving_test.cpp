@@ -298,6 +298,22 @@ TEST_F(CloudSaving, ASaveDuringAWriteReachesTheCloudOnceTheWriteEnds) {
   EXPECT_EQ(Load()->GetScrap(), 2);
 }
 
+TEST_F(CloudSaving, AWriteNeverAnsweredIsGivenUpAfterHalfAMinute) {
+  cloud->silent = true;
+  EarnOneScrap();
+  RunFrames(3);
+  cloud->silent = false;
+  EarnOneScrap();
+  RunFrames(3);
+  EXPECT_EQ(cloud->openings, 1);
+  Wait(31);
+  EarnOneScrap();
+  RunFrames(3);
+  EXPECT_EQ(cloud->openings, 2);
+  SavingHandler::DeleteFileSaveOnly();
+  EXPECT_EQ(Load()->GetScrap(), 3);
+}
+
 TEST_F(CloudSaving, ASlotThatNeverOpensIsGivenUpWhileFilesGoOn) {
   cloud->slot->isOpen = false;
   EarnOneScrap();
