@@ -50,7 +50,8 @@ PlayerProfile::PlayerProfile(std::string lastSaveDate, double money, int scrap, 
 
 int PlayerProfile::GetDaysSinceFirstStart() const {
   const auto start = DateTimeUtilities::TryParse(m_DateTimeOfAppStart);
-  if (!start) return 0;
+  // A clock set back before the first start counts as no days.
+  if (!start || Time::Utc() < *start) return 0;
   return static_cast<int>(
       std::chrono::duration_cast<std::chrono::days>(Time::Utc() - *start).count());
 }

@@ -7,6 +7,9 @@
 namespace tg {
 namespace {
 
+// A check that never ends would keep ads, purchases and reminders from starting at all.
+constexpr float kLongestMessagingCheck = 10;  // Real seconds.
+
 Ref<AnalyticsHandler> instanceForUninstallCheck;
 bool messagingInitFailed = false;
 std::function<void()> OnMessagingInit;
@@ -38,6 +41,13 @@ void OnDependenciesChecked(const std::string& status) {
   FinishMessagingInit();
 }
 
+Routine BoundMessagingCheck() {
+  co_await UntilOrTimeOut([] { return !OnMessagingInit; }, kLongestMessagingCheck);
+  if (!OnMessagingInit) co_return;
+  LogWarning("The push-messaging check has not ended; the other services start without it.");
+  FinishMessagingInit();
+}
+
 }  // namespace
 
 void AnalyticsHandler::InitAnalyticsAndMessaging(std::function<void()> callback) {
@@ -50,6 +60,7 @@ void AnalyticsHandler::InitAnalyticsAndMessaging(std::function<void()> callback)
     messagingInitFailed = true;
     FinishMessagingInit();
   }
+  if (OnMessagingInit) instanceForUninstallCheck->StartRoutine(BoundMessagingCheck());
 }
 
 }  // namespace tg

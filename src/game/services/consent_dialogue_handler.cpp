@@ -42,16 +42,25 @@ void ConsentDialogueHandler::ShowManualConsentPopUp() {
 
 void ConsentDialogueHandler::CheckForUseOfConsent(RegionCallback callback) {
   regionChecked = false;
-  InstanceCheck().StartRoutine(TimeOutRegionCheck(callback));
+  const int check = ++currentRegionCheck;
+  InstanceCheck().StartRoutine(TimeOutRegionCheck(callback, check));
   Platform().consent->CheckRegion(
-      [callback](EEARegionStatus status) { EEARegionCallback(status, callback); });
+      [callback, check](EEARegionStatus status) { AnswerRegionCheck(check, status, callback); });
 }
 
-Routine ConsentDialogueHandler::TimeOutRegionCheck(RegionCallback callback) {
-  co_await UntilOrTimeOut([] { return regionChecked; }, TIME_TO_WAIT_FOR_REGION_CHECK);
-  if (regionChecked) co_return;
+Routine ConsentDialogueHandler::TimeOutRegionCheck(RegionCallback callback, int check) {
+  const auto isAnswered = [check] { return regionChecked || check != currentRegionCheck; };
+  co_await UntilOrTimeOut(isAnswered, TIME_TO_WAIT_FOR_REGION_CHECK);
+  if (isAnswered()) co_return;
   LogWarning("Region Check Timed Out");
   EEARegionCallback(EEARegionStatus::Unknown, callback);
+}
+
+// An answer that comes after a later check has begun belongs to neither.
+void ConsentDialogueHandler::AnswerRegionCheck(int check, EEARegionStatus status,
+                                               const RegionCallback& callback) {
+  if (check != currentRegionCheck) return LogWarning("Already Checked Region");
+  EEARegionCallback(status, callback);
 }
 
 void ConsentDialogueHandler::EEARegionCallback(EEARegionStatus status,

@@ -29,9 +29,11 @@ class ConsentDialogueHandler : public Component, public Singleton<ConsentDialogu
   static ConsentDialogueHandler& InstanceCheck();
 
  private:
-  static Routine TimeOutRegionCheck(RegionCallback callback);
+  static Routine TimeOutRegionCheck(RegionCallback callback, int check);
+  static void AnswerRegionCheck(int check, EEARegionStatus status, const RegionCallback& callback);
 
   static inline bool regionChecked = false;
+  static inline int currentRegionCheck = 0;
   static inline bool manualPopUp = false;
   static inline ConsentCompleteAction completedCallback;
 };

@@ -21,9 +21,18 @@ void LimitedTimeOfferInfo::Describe(Fields& fields) {
 
 void LimitedTimeOfferDictionary::Describe(Fields& fields) { REQUIRED_FIELD(LimitedTimeOffers); }
 
+namespace {
+
+// A clock set back before the first offer counts as no time, as everywhere else.
+LimitedTimeOfferProfile::TimeSpan Since(UtcTime time) {
+  return std::max<LimitedTimeOfferProfile::TimeSpan>(Time::Utc() - time, {});
+}
+
+}  // namespace
+
 std::vector<LimitedTimeOfferInfo> LimitedTimeOfferDictionary::GetUnExpiredOffers(
     LimitedTimeOfferType type, UtcTime timeOffered) const {
-  const auto daysElapsed = std::chrono::duration_cast<days>(Time::Utc() - timeOffered).count();
+  const auto daysElapsed = std::chrono::duration_cast<days>(Since(timeOffered)).count();
   std::vector<LimitedTimeOfferInfo> offers;
   for (const LimitedTimeOfferInfo& offer : LimitedTimeOffers) {
     if (offer.offerType == type && daysElapsed < offer.daysAvailable) offers.push_back(offer);
@@ -60,7 +69,7 @@ LimitedTimeOfferProfile::TimeSpan LimitedTimeOfferProfile::GetTimeLeftOnOffer(
 LimitedTimeOfferProfile::TimeSpan LimitedTimeOfferProfile::GetTimeSinceFirstOffered(
     LimitedTimeOfferType type) const {
   if (!offerTimes.contains(type)) return {};
-  return Time::Utc() - offerTimes.at(type);
+  return Since(offerTimes.at(type));
 }
 
 bool LimitedTimeOfferProfile::IsProductLimitedTimeOffer(IAPProductTypes product) {

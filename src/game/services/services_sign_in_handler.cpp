@@ -43,8 +43,9 @@ void ServicesSignInHandler::StartServicesSignIn(SignedInAction callback) {
   signInHandled = false;
   StartServicesTimeOutCount();
   LogInfo("GSDEBUG: Start Init Game Services");
-  Platform().signIn->SignIn([](bool succeeded) {
-    if (instance) instance->OnAnswer(succeeded);
+  // An answer to an attempt that timed out must not end the attempt after it.
+  Platform().signIn->SignIn([attempt = ++currentAttempt](bool succeeded) {
+    if (instance && attempt == currentAttempt) instance->OnAnswer(succeeded);
   });
 }
 

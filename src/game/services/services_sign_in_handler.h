@@ -35,6 +35,7 @@ class ServicesSignInHandler : public Component, public Singleton<ServicesSignInH
 
   SignedInAction signedInCallback;
   RoutineHandle timeOutRoutine;
+  static inline int currentAttempt = 0;  // Counts attempts over every instance.
   bool isSigningIn = false;
   bool signInHandled = true;
 };

@@ -212,6 +212,7 @@ struct FakeCloud : SavedGamesService {
              WriteAnswer answer) override {
     data = bytes;
     info = update;
+    if (const auto save = std::exchange(saveDuringWrite, {})) save();
     Later([=, this] { answer(writeError); });
   }
   void Delete(SavedGameHandle) override { data.clear(); }
@@ -223,6 +224,7 @@ struct FakeCloud : SavedGamesService {
   Bytes data;
   SavedGameInfoUpdate info;
   std::string openError, writeError;
+  std::function<void()> saveDuringWrite;
   bool silent = false;
   int openings = 0;
 };
@@ -285,6 +287,31 @@ TEST_F(CloudSaving, OneWriteRunsAtATimeAndOnlySuccessIsAnnounced) {
   EXPECT_EQ(PlayerProfileHandler::GetPlayerProfile_Scrap(), 0);
   EXPECT_THAT(cloud->data, IsEmpty());
   EXPECT_THAT(Files(), IsEmpty());
+}
+
+TEST_F(CloudSaving, ASaveDuringAWriteReachesTheCloudOnceTheWriteEnds) {
+  cloud->saveDuringWrite = EarnOneScrap;
+  EarnOneScrap();
+  RunFrames(5);
+  EXPECT_EQ(cloud->openings, 2);
+  SavingHandler::DeleteFileSaveOnly();
+  EXPECT_EQ(Load()->GetScrap(), 2);
+}
+
+TEST_F(CloudSaving, AWriteNeverAnsweredIsGivenUpAfterHalfAMinute) {
+  cloud->silent = true;
+  EarnOneScrap();
+  RunFrames(3);
+  cloud->silent = false;
+  EarnOneScrap();
+  RunFrames(3);
+  EXPECT_EQ(cloud->openings, 1);
+  Wait(31);
+  EarnOneScrap();
+  RunFrames(3);
+  EXPECT_EQ(cloud->openings, 2);
+  SavingHandler::DeleteFileSaveOnly();
+  EXPECT_EQ(Load()->GetScrap(), 3);
 }
 
 TEST_F(CloudSaving, ASlotThatNeverOpensIsGivenUpWhileFilesGoOn) {

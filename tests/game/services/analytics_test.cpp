@@ -126,5 +126,17 @@ TEST_F(ServicesTest, EachDepartureReplacesTheFourReminders) {
   EXPECT_THAT(hoursAhead, testing::ElementsAre(2, 22, 48, 168));
 }
 
+TEST_F(AnalyticsTest, ASilentPushCheckHoldsTheOtherServicesBackForTenSecondsOnly) {
+  Do("service push silent");
+  int starts = 0;
+  A::InitAnalyticsAndMessaging([&] { ++starts; });
+  Wait(9.5);
+  EXPECT_EQ(starts, 0);
+  Wait(1);
+  EXPECT_EQ(starts, 1);
+  Wait(20);
+  EXPECT_EQ(starts, 1);
+}
+
 }  // namespace
 }  // namespace tg

@@ -1,10 +1,13 @@
+#include "platform/game_services.h"
 #include "game/core/asset_loader.h"
 #include "game/profile/fruit/fruit.h"
 #include "game/profile/fruit/fruit_stats_profile.h"
 #include "game/services/achievement_handler.h"
+#include "game/services/consent_dialogue_handler.h"
 #include "game/services/leaderboard/leaderboard_handler.h"
 #include "game/services/rating_handler.h"
 #include "game/services/services_sign_in_handler.h"
+#include "platform/consent.h"
 #include "services_fixture.h"
 
 namespace tg {
@@ -40,6 +43,51 @@ TEST_F(GameServicesTest, ASignInEndsOnceAndOnlyARefusalIsRemembered) {
   Wait(2);
   EXPECT_EQ(endings, 2);
   EXPECT_FALSE(SignIn::HasFailedSignInBefore());
+}
+
+// Keep every answer until the test gives it.
+struct HeldSignIn : SignInService {
+  void SignIn(std::function<void(bool)> answer) override { answers.push_back(answer); }
+  void SignOut() override {}
+  bool IsSignedIn() const override { return false; }
+  std::vector<std::function<void(bool)>> answers;
+};
+struct HeldRegionCheck : ConsentService {
+  void CheckRegion(std::function<void(EEARegionStatus)> answer) override {
+    answers.push_back(answer);
+  }
+  void ShowDialog(const ConsentDialog&, bool, std::function<void(std::string)>) override {}
+  void GrantAdDataPrivacyConsent() override {}
+  std::vector<std::function<void(EEARegionStatus)>> answers;
+};
+
+TEST_F(GameServicesTest, AnAnswerAfterItsTimeOutIsNotTakenForTheNextAsking) {
+  const auto signIn = std::make_shared<HeldSignIn>();
+  Platform().signIn = signIn;
+  int endings = 0;
+  SignIn::SignIn([&] { ++endings; });
+  Wait(16);
+  SignIn::SignIn([&] { ++endings; });
+  signIn->answers.at(0)(false);
+  EXPECT_EQ(endings, 1);
+  EXPECT_TRUE(SignIn::IsTryingToSignIn());
+  EXPECT_FALSE(SignIn::HasFailedSignInBefore());
+  signIn->answers.at(1)(true);
+  EXPECT_EQ(endings, 2);
+
+  const auto region = std::make_shared<HeldRegionCheck>();
+  Platform().consent = region;
+  std::vector<EEARegionStatus> statuses;
+  const auto ask = [&] {
+    ConsentDialogueHandler::CheckForUseOfConsent(
+        [&](EEARegionStatus status) { statuses.push_back(status); });
+  };
+  ask();
+  Wait(4);
+  ask();
+  region->answers.at(0)(EEARegionStatus::InEEA);
+  region->answers.at(1)(EEARegionStatus::NotInEEA);
+  EXPECT_THAT(statuses, testing::ElementsAre(EEARegionStatus::Unknown, EEARegionStatus::NotInEEA));
 }
 
 TEST_F(GameServicesTest, AchievementsCountOnlyWhileSignedIn) {

@@ -96,6 +96,10 @@ TEST_F(PurchasesTest, AnOfferRunsForItsDaysFromTheFirstTriggerAndTheBundleFollow
   reloaded.LoadFromChunk(offers.GetSavableChunk());
   ASSERT_EQ(reloaded.GetAvailableOffers().size(), 1);
   EXPECT_NEAR(reloaded.GetTimeLeftOnOffer(reloaded.GetAvailableOffers()[0]).count(), 10, 1);
+  Time::Skip(-10 * kDay);
+  EXPECT_NEAR(reloaded.GetTimeLeftOnOffer(reloaded.GetAvailableOffers()[0]).count(), 3 * kDay, 1)
+      << "a clock set back lengthens no offer";
+  Time::Skip(10 * kDay);
 
   Time::Skip(11);
   EXPECT_TRUE(offers.GetAvailableOffers().empty());

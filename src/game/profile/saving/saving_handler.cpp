@@ -20,9 +20,19 @@ constexpr std::string_view kVersionLabel = "saveVersion";
 constexpr int kOpenAttempts = 3;
 // A slot can read as empty while the service is still syncing, so until then it is read again.
 constexpr float kEmptySlotRetryTime = 6.7f;
+// Real seconds after which a cloud write that has had no answer counts as lost.
+constexpr float kLongestCloudWrite = 30;
 
 bool savingRestricted = false;
 bool isCloudSaving = false;
+// The slot failed to open for a write, which ends cloud writing until the next start.
+bool isCloudWritingEnded = false;
+// Numbers the cloud writes, so that the late answer of a lost one cannot end the next.
+int cloudWrite = 0;
+float timeOfCloudWriteStart = 0;
+bool isSaveBeingWrittenToDisk = false;
+// A save came after the cloud write in progress had taken its copy, which therefore lacks it.
+bool isCloudSaveOwed = false;
 float timeOfLastSave = 0;
 
 bool IsCloudAvailable() { return Platform().signIn->IsSignedIn(); }
@@ -130,14 +140,19 @@ SaveChunk BuildStoredCopy() {
   return chunk;
 }
 
-// `use` is not called after an error, or when the slot stays closed through every attempt.
-void OpenSlot(void (*use)(SavedGameHandle), int attemptsLeft = kOpenAttempts) {
+// After an error, or when the slot stays closed through every attempt, `giveUp` is called in place
+// of `use`.
+void OpenSlot(
+    std::function<void(SavedGameHandle)> use, std::function<void()> giveUp = [] {},
+    int attemptsLeft = kOpenAttempts) {
   Platform().savedGames->Open(SavingHandler::cloudSaveName,
                               [=](SavedGameHandle game, std::string error) {
-                                if (WarnOfCloudError(error)) return;
+                                if (WarnOfCloudError(error)) return giveUp();
                                 if (IsOpen(game)) return use(game);
-                                if (attemptsLeft > 1) return OpenSlot(use, attemptsLeft - 1);
+                                if (attemptsLeft > 1)
+                                  return OpenSlot(use, giveUp, attemptsLeft - 1);
                                 WarnOfCloudError("the slot does not open");
+                                giveUp();
                               });
 }
 
@@ -155,16 +170,39 @@ SavedGameInfoUpdate DescribeWrite(const SavedGame& game) {
           .playedSeconds = game.totalPlayedSeconds + played};
 }
 
-void WriteToCloud(SavedGameHandle game) {
+void WriteToCloud(SavedGameHandle game, int write);
+
+void StartCloudWrite() {
+  isCloudSaving = true;
+  isSaveBeingWrittenToDisk = false;
+  timeOfCloudWriteStart = Time::RealNow();
+  const int write = ++cloudWrite;
+  OpenSlot(
+      [write](SavedGameHandle game) {
+        if (write == cloudWrite) WriteToCloud(game, write);
+      },
+      [write] {
+        if (write == cloudWrite) isCloudWritingEnded = true;
+      });
+}
+
+void OnCloudWritten(const std::string& error) {
+  isCloudSaving = false;
+  isSaveBeingWrittenToDisk = false;
+  if (!WarnOfCloudError(error)) LogInfo("Game Saved using Game Services");
+  if (std::exchange(isCloudSaveOwed, false) && !savingRestricted && IsCloudAvailable())
+    StartCloudWrite();
+}
+
+void WriteToCloud(SavedGameHandle game, int write) {
   if (savingRestricted) {  // A tutorial began while the slot was opening.
     isCloudSaving = false;
     return;
   }
+  isSaveBeingWrittenToDisk = true;
   Platform().savedGames->Write(game, FileHandler::GetBytesFromSaveChunk(BuildStoredCopy()),
-                               DescribeWrite(*game), [](std::string error) {
-                                 isCloudSaving = false;
-                                 if (!WarnOfCloudError(error))
-                                   LogInfo("Game Saved using Game Services");
+                               DescribeWrite(*game), [write](std::string error) {
+                                 if (write == cloudWrite) OnCloudWritten(error);
                                });
 }
 
@@ -177,10 +215,13 @@ void SavingHandler::LoadPlayerProfile(OnLoadedAction loadCallback) {
 void SavingHandler::SavePlayerProfile() {
   if (savingRestricted) return;
   FileHandler::SaveChunkToFile(BuildStoredCopy());
-  if (isCloudSaving || !IsCloudAvailable()) return;
-  // A slot that fails to open leaves this set, which ends cloud writing until the next start.
-  isCloudSaving = true;
-  OpenSlot(WriteToCloud);
+  if (isCloudWritingEnded || !IsCloudAvailable()) return;
+  if (isCloudSaving && Time::RealNow() - timeOfCloudWriteStart > kLongestCloudWrite) {
+    WarnOfCloudError("a write had no answer in time");
+    isCloudSaving = false;
+  }
+  if (!isCloudSaving) return StartCloudWrite();
+  if (isSaveBeingWrittenToDisk) isCloudSaveOwed = true;
 }
 
 void SavingHandler::DeleteSave() {

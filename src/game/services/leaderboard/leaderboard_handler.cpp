@@ -96,6 +96,7 @@ void ResolveNames(std::shared_ptr<BoardData> data, ScoreList list) {
   Names realIDs = list.userIDs;
   std::erase(realIDs, LeaderboardHandler::FAKE_USER_ID);
   Board().LoadUsers(realIDs, [data, list](std::vector<UserProfile> users) {
+    if (!list.usernames.empty()) return;  // A repeated answer.
     for (size_t row = 0; row < list.scores.size(); ++row) {
       list.scores[row].userID = NameOfRow(list, row, *data->playerScore, users);
       list.usernames.push_back(list.scores[row].userID);
@@ -105,6 +106,7 @@ void ResolveNames(std::shared_ptr<BoardData> data, ScoreList list) {
 
 void LoadList(std::shared_ptr<BoardData> data, ScoreList list, int fromRank) {
   Board().LoadScores(kBoard, fromRank, kRows, [data, list](std::vector<BoardScore> scores) {
+    if (!list.scores.empty()) return;  // A repeated answer.
     list.scores = PadWithFillInRows(scores);
     for (const LeaderboardEntryData& row : list.scores) list.userIDs.push_back(row.userID);
     if (&list.scores == &data->top20Scores && !scores.empty()) {
