@@ -1,4 +1,6 @@
 // Each achievement, earned where a player earns it.
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "game/core/asset_loader.h"
 #include "game/core/date_time_utilities.h"
 #include "game/profile/fruit/fruit.h"
@@ -24,6 +26,28 @@ struct Feat {
 };
 
 void PrintTo(const Feat& feat, std::ostream* out) { *out << AchievementId(feat.achievement); }
+
+// Where the visible graphics of the objects that `matches` lie on the screen.
+std::vector<Rect> VisibleGraphics(const std::function<bool(const SceneObject&)>& matches) {
+  std::vector<Rect> found;
+  for (const Canvas* canvas : Canvas::Roots()) {
+    if (!canvas->IsShown()) continue;
+    canvas->Visit([&](UiElement& element, const Inherited& inherited) {
+      const auto* graphic = dynamic_cast<const Graphic*>(&element);
+      if (!graphic || inherited.tint.a * graphic->GetColor().a <= 0) return;
+      if (matches(*element.Object())) found.push_back(element.GetRectTransform()->ScreenRect());
+    });
+  }
+  return found;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool IsNamed(const SceneObject* object, std::string_view name) {
+  return object && object->Name() == name;
+}
 
 class AchievementJourney : public MenuJourney, public testing::WithParamInterface<Feat> {
  public:
@@ -142,6 +166,17 @@ TEST_P(AchievementJourney, IsUnlockedByItsDeed) {
   EXPECT_FALSE(isUnlocked());
   feat.deed();
   EXPECT_TRUE(Playtest::WaitUntil(isUnlocked, 1));
+
+  Wait(0.5);  // The toast has settled, unless it came and went during a run.
+  const std::vector<Rect> toasts = VisibleGraphics([](const SceneObject& object) {
+    return IsNamed(&object, "Toast") && IsNamed(object.Parent(), "Local Toast");
+  });
+  const std::vector<Rect> titles = VisibleGraphics([](const SceneObject& object) {
+    return IsNamed(&object, "Ribbon") || IsNamed(object.Parent(), "Ribbon");
+  });
+  for (const Rect& toast : toasts) {
+    for (const Rect& title : titles) EXPECT_FALSE(Overlap(toast, title)) << "A page's title";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Achievements, AchievementJourney,
