@@ -1,5 +1,7 @@
 // Cars and gliders, by touches alone.
+#include "engine/effects/animator.h"
 #include "game/run/mounts/mount_base.h"
+#include "game/run/pickups/market_entry_point.h"
 #include "support/slope_test.h"
 
 namespace tg {
@@ -127,6 +129,33 @@ TEST_F(RideTest, DyingOnAMountEndsTheRideForTheRevivedFruit) {
   Wait(2);
   EXPECT_THAT(TrickKinds(), testing::Not(testing::Contains(PlayerTrickTypes::MountCombo)));
 }
+
+class RideIntoGateTest : public RideTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RideIntoGateTest, StopsAtTheGateAndScoresNoMoreUntilTheFruitLeaves) {
+  Roll(GetParam());
+  const Ref<SceneObject> car = Board("Crate Cart");
+  auto* gate = PutAhead("{use: Market Gate}", {0, 0, 30})->GetComponent<MarketEntryPoint>();
+  gate->SetExitPoint(gate->Object()->TransformPoint({0, 1, 6}));
+  Await([&] { return !gate->IsOpen(); });
+  RunFrames(1);
+  const float distance = PlayerScoreTracker::GetDistanceTravelled();
+  const float points = PlayerScoreTracker::GetTrickPoints();
+  Wait(0.7);
+  EXPECT_EQ(PlayerScoreTracker::GetDistanceTravelled(), distance);
+  EXPECT_EQ(PlayerScoreTracker::GetTrickPoints(), points);
+  EXPECT_LT(glm::distance(car->Position(), gate->Object()->Position()), 4) << "the car waits";
+
+  gate->GetComponent<Animator>()->SetEnabled(false);
+  MarketEntryPoint::UndoEntry();
+  Wait(2);
+  EXPECT_FALSE(IsMounted());
+  EXPECT_FALSE(car);
+  EXPECT_GT(Speed(), 15);
+  EXPECT_EQ(LivingBodies(), std::string(GetParam()) == "Grapes" ? 5 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RideIntoGateTest, testing::Values("Apple", "Grapes"));
 
 }  // namespace
 }  // namespace tg

@@ -71,6 +71,12 @@ void MountBase::DetachSelf(bool /*destroyMount*/) {
 
 void MountBase::LoseRider() { MountBase::DetachSelf(false); }
 
+void MountBase::HoldStill() {
+  physics->SetVelocity({});
+  physics->SetAngularVelocity({});
+  physics->SetKinematic(true);
+}
+
 void MountBase::OnRemoved() {
   if (currentPlayer) LoseRider();
 }
