@@ -100,6 +100,21 @@ TEST_F(LivesTest, MultiInOneBreaksIntoAFlockThatLivesWhileAnyBodyDoes) {
   EXPECT_EQ(deaths, 1);
 }
 
+TEST_F(LivesTest, FlockThatLosesABodyKeepsTheSoundsOfTheRest) {
+  Roll("Grapes");
+  Flick({0, 0.05f});
+  Wait(1);
+  const auto loops = [] { return AudioManager::instance->GetSoundsPlaying().size(); };
+  const size_t rolling = loops();
+  ASSERT_EQ(rolling, 5u) << "one roll for each body";
+  Fruit().GetBodies()[3]->GetHealth().Kill();
+  RunFrames(2);
+  EXPECT_EQ(loops(), rolling - 1);
+  PlayerCharacter::KillCharacter();
+  Wait(2);
+  EXPECT_EQ(loops(), 0u);
+}
+
 TEST_F(LivesTest, StragglerBehindTheCameraIsDropped) {
   Roll("Grapes");
   RollingMovement* straggler = Fruit().GetBodies().back();
