@@ -145,6 +145,9 @@ TEST_P(RideIntoGateTest, StopsAtTheGateAndScoresNoMoreUntilTheFruitLeaves) {
   EXPECT_EQ(PlayerScoreTracker::GetDistanceTravelled(), distance);
   EXPECT_EQ(PlayerScoreTracker::GetTrickPoints(), points);
   EXPECT_LT(glm::distance(car->Position(), gate->Object()->Position()), 4) << "the car waits";
+  HoldAndRelease(0.3);
+  EXPECT_TRUE(IsMounted()) << "the gate holds the rider";
+  EXPECT_EQ(Speed(), 0);
 
   gate->GetComponent<Animator>()->SetEnabled(false);
   MarketEntryPoint::UndoEntry();

@@ -72,6 +72,7 @@ void MountBase::DetachSelf(bool /*destroyMount*/) {
 void MountBase::LoseRider() { MountBase::DetachSelf(false); }
 
 void MountBase::HoldStill() {
+  isHeld = true;
   physics->SetVelocity({});
   physics->SetAngularVelocity({});
   physics->SetKinematic(true);
@@ -119,7 +120,7 @@ void MountBase::UpdateJoystick() {
 }
 
 void MountBase::PlayerActionRelease() {
-  if (currentPlayer && currentPlayer->IsCharging()) DetachSelf(false);
+  if (currentPlayer && currentPlayer->IsCharging() && !isHeld) DetachSelf(false);
 }
 
 bool MountBase::BurnFuel(float secondsInTank) {

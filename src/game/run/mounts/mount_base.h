@@ -79,6 +79,7 @@ class MountBase : public Component {
   float fuelAudioWarningPoint = 0.4f;
   float fuelPercentage = 1;
   bool isLowFuelWarning = false;
+  bool isHeld = false;  // At an entry point, where a jump cannot take the rider off.
 };
 
 }  // namespace tg
