@@ -1,4 +1,5 @@
 // Freshness, damage and death for each kind of character.
+#include "engine/audio/haptics.h"
 #include "engine/effects/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/audio/sound_effect.h"
@@ -139,7 +140,11 @@ TEST_P(EveryKindTest, GateHoldsTheFruitAndTheCameraUntilItsEntryIsUndone) {
   auto* gate = PutAhead("{use: Market Gate}", {7, 0, 30})->GetComponent<MarketEntryPoint>();
   gate->SetExitPoint(gate->Object()->TransformPoint({0, 1, 6}));
   Flick({0.2f, 0});
+  std::vector<Haptics::Kind> felt;
+  Haptics::OnPlayed.Add(gate, [&](Haptics::Kind kind) { felt.push_back(kind); });
   Await([&] { return !gate->IsOpen(); });
+  EXPECT_THAT(felt, testing::Contains(Haptics::Kind::MediumImpact)) << "the arrival at speed";
+  Haptics::OnPlayed.RemoveAll(gate);
   Wait(0.3);
   const Vector3 camera = FollowPlayerCamera::GetCameraPosition();
   const float health = Health().currentHealth;
