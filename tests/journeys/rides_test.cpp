@@ -1,5 +1,7 @@
 // Cars and gliders, by touches alone.
 #include "engine/effects/animator.h"
+#include "game/core/audio/audio_manager.h"
+#include "game/run/character_health.h"
 #include "game/run/mounts/mount_base.h"
 #include "game/run/pickups/market_entry_point.h"
 #include "support/slope_test.h"
@@ -128,6 +130,21 @@ TEST_F(RideTest, DyingOnAMountEndsTheRideForTheRevivedFruit) {
   tricks.clear();
   Wait(2);
   EXPECT_THAT(TrickKinds(), testing::Not(testing::Contains(PlayerTrickTypes::MountCombo)));
+}
+
+TEST_F(RideTest, CarLeftByADyingBodyFallsSilentThoughTheFruitRollsOn) {
+  Roll("Coconut");
+  Board("Crate Cart");
+  const auto warns = [] {
+    return std::ranges::count_if(AudioManager::instance->GetSoundsPlaying(), [](const auto& sound) {
+      return sound.name.ends_with("SFX_MountWarning");
+    });
+  };
+  Await([&] { return warns() > 0; }, 8);
+  Body().GetHealth().Kill();
+  RunFrames(2);
+  EXPECT_TRUE(PlayerCharacter::IsThereAPlayer()) << "the second body";
+  EXPECT_EQ(warns(), 0);
 }
 
 class RideIntoGateTest : public RideTest, public testing::WithParamInterface<const char*> {};

@@ -69,7 +69,10 @@ void MountBase::DetachSelf(bool /*destroyMount*/) {
   collisionHandler = nullptr;
 }
 
-void MountBase::LoseRider() { MountBase::DetachSelf(false); }
+void MountBase::LoseRider() {
+  AudioManager::StopSound(breakWarning, Object());
+  MountBase::DetachSelf(false);
+}
 
 void MountBase::HoldStill() {
   isHeld = true;
