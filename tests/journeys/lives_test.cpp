@@ -111,6 +111,16 @@ TEST_F(LivesTest, FlockThatLosesABodyKeepsTheSoundsOfTheRest) {
   Fruit().GetBodies()[3]->GetHealth().Kill();
   RunFrames(2);
   EXPECT_EQ(loops(), rolling - 1);
+
+  Playtest::Down(kThumb);
+  Wait(0.3);
+  EXPECT_EQ(loops(), 2 * (rolling - 1)) << "a roll and a charge for each";
+  Fruit().GetBodies()[4]->GetHealth().Kill();
+  RunFrames(2);
+  EXPECT_EQ(loops(), 2 * (rolling - 2));
+  Playtest::Up();
+  RunFrames(2);
+  EXPECT_EQ(loops(), rolling - 2) << "no charge is left behind";
   PlayerCharacter::KillCharacter();
   Wait(2);
   EXPECT_EQ(loops(), 0u);

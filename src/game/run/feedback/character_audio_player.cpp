@@ -57,6 +57,9 @@ void CharacterAudioPlayer::OnDisabled() {
        {audioDefinition->roll, audioDefinition->inAir, audioDefinition->lowHealthAlert}) {
     AudioManager::StopSound(loop, Object());
   }
+  // Each body of a flock plays these at the audio manager, and ends its own one.
+  if (currentState == VisualState::Squished) AudioManager::StopSound(audioDefinition->charge);
+  if (isWallRiding) AudioManager::StopSound(audioDefinition->wallRide);
 }
 
 bool CharacterAudioPlayer::IsLastBody() const {
