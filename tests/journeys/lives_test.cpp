@@ -111,6 +111,8 @@ TEST_F(LivesTest, FlockThatLosesABodyKeepsTheSoundsOfTheRest) {
   Fruit().GetBodies()[3]->GetHealth().Kill();
   RunFrames(2);
   EXPECT_EQ(loops(), rolling - 1);
+  Wait(1.2);
+  EXPECT_EQ(loops(), rolling - 1) << "not silenced after the death sound either";
 
   Playtest::Down(kThumb);
   Wait(0.3);
