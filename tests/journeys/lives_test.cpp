@@ -1,4 +1,5 @@
 // Freshness, damage and death for each kind of character.
+#include "engine/audio/haptics.h"
 #include "engine/effects/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/audio/sound_effect.h"
@@ -100,6 +101,33 @@ TEST_F(LivesTest, MultiInOneBreaksIntoAFlockThatLivesWhileAnyBodyDoes) {
   EXPECT_EQ(deaths, 1);
 }
 
+TEST_F(LivesTest, FlockThatLosesABodyKeepsTheSoundsOfTheRest) {
+  Roll("Grapes");
+  Flick({0, 0.05f});
+  Wait(1);
+  const auto loops = [] { return AudioManager::instance->GetSoundsPlaying().size(); };
+  const size_t rolling = loops();
+  ASSERT_EQ(rolling, 5u) << "one roll for each body";
+  Fruit().GetBodies()[3]->GetHealth().Kill();
+  RunFrames(2);
+  EXPECT_EQ(loops(), rolling - 1);
+  Wait(1.2);
+  EXPECT_EQ(loops(), rolling - 1) << "not silenced after the death sound either";
+
+  Playtest::Down(kThumb);
+  Wait(0.3);
+  EXPECT_EQ(loops(), 2 * (rolling - 1)) << "a roll and a charge for each";
+  Fruit().GetBodies()[4]->GetHealth().Kill();
+  RunFrames(2);
+  EXPECT_EQ(loops(), 2 * (rolling - 2));
+  Playtest::Up();
+  RunFrames(2);
+  EXPECT_EQ(loops(), rolling - 2) << "no charge is left behind";
+  PlayerCharacter::KillCharacter();
+  Wait(2);
+  EXPECT_EQ(loops(), 0u);
+}
+
 TEST_F(LivesTest, StragglerBehindTheCameraIsDropped) {
   Roll("Grapes");
   RollingMovement* straggler = Fruit().GetBodies().back();
@@ -124,7 +152,11 @@ TEST_P(EveryKindTest, GateHoldsTheFruitAndTheCameraUntilItsEntryIsUndone) {
   auto* gate = PutAhead("{use: Market Gate}", {7, 0, 30})->GetComponent<MarketEntryPoint>();
   gate->SetExitPoint(gate->Object()->TransformPoint({0, 1, 6}));
   Flick({0.2f, 0});
+  std::vector<Haptics::Kind> felt;
+  Haptics::OnPlayed.Add(gate, [&](Haptics::Kind kind) { felt.push_back(kind); });
   Await([&] { return !gate->IsOpen(); });
+  EXPECT_THAT(felt, testing::Contains(Haptics::Kind::MediumImpact)) << "the arrival at speed";
+  Haptics::OnPlayed.RemoveAll(gate);
   Wait(0.3);
   const Vector3 camera = FollowPlayerCamera::GetCameraPosition();
   const float health = Health().currentHealth;

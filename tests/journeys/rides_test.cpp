@@ -1,5 +1,9 @@
 // Cars and gliders, by touches alone.
+#include "engine/effects/animator.h"
+#include "game/core/audio/audio_manager.h"
+#include "game/run/character_health.h"
 #include "game/run/mounts/mount_base.h"
+#include "game/run/pickups/market_entry_point.h"
 #include "support/slope_test.h"
 
 namespace tg {
@@ -127,6 +131,51 @@ TEST_F(RideTest, DyingOnAMountEndsTheRideForTheRevivedFruit) {
   Wait(2);
   EXPECT_THAT(TrickKinds(), testing::Not(testing::Contains(PlayerTrickTypes::MountCombo)));
 }
+
+TEST_F(RideTest, CarLeftByADyingBodyFallsSilentThoughTheFruitRollsOn) {
+  Roll("Coconut");
+  Board("Crate Cart");
+  const auto warns = [] {
+    return std::ranges::count_if(AudioManager::instance->GetSoundsPlaying(), [](const auto& sound) {
+      return sound.name.ends_with("SFX_MountWarning");
+    });
+  };
+  Await([&] { return warns() > 0; }, 8);
+  Body().GetHealth().Kill();
+  RunFrames(2);
+  EXPECT_TRUE(PlayerCharacter::IsThereAPlayer()) << "the second body";
+  EXPECT_EQ(warns(), 0);
+}
+
+class RideIntoGateTest : public RideTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RideIntoGateTest, StopsAtTheGateAndScoresNoMoreUntilTheFruitLeaves) {
+  Roll(GetParam());
+  const Ref<SceneObject> car = Board("Crate Cart");
+  auto* gate = PutAhead("{use: Market Gate}", {0, 0, 30})->GetComponent<MarketEntryPoint>();
+  gate->SetExitPoint(gate->Object()->TransformPoint({0, 1, 6}));
+  Await([&] { return !gate->IsOpen(); });
+  RunFrames(1);
+  const float distance = PlayerScoreTracker::GetDistanceTravelled();
+  const float points = PlayerScoreTracker::GetTrickPoints();
+  Wait(0.7);
+  EXPECT_EQ(PlayerScoreTracker::GetDistanceTravelled(), distance);
+  EXPECT_EQ(PlayerScoreTracker::GetTrickPoints(), points);
+  EXPECT_LT(glm::distance(car->Position(), gate->Object()->Position()), 4) << "the car waits";
+  HoldAndRelease(0.3);
+  EXPECT_TRUE(IsMounted()) << "the gate holds the rider";
+  EXPECT_EQ(Speed(), 0);
+
+  gate->GetComponent<Animator>()->SetEnabled(false);
+  MarketEntryPoint::UndoEntry();
+  Wait(2);
+  EXPECT_FALSE(IsMounted());
+  EXPECT_FALSE(car);
+  EXPECT_GT(Speed(), 15);
+  EXPECT_EQ(LivingBodies(), std::string(GetParam()) == "Grapes" ? 5 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RideIntoGateTest, testing::Values("Apple", "Grapes"));
 
 }  // namespace
 }  // namespace tg

@@ -270,6 +270,7 @@ CharacterHealthInfo RollingMovement::GetHealthInfo() const {
 }
 
 void RollingMovement::EnteredEntryPointResponse() {
+  if (currentMount) currentMount->HoldStill();
   DisablePhysics();
   ZeroOutVelocity();
   ResetJumpCharge();

@@ -52,6 +52,9 @@ class RollingMovement : public Component, public IEntryPointEffectable {
   const GroundStatus& GetGroundStatus() const { return ground; }
   const WallStickStatus& GetWallStickData() const { return wallStick; }
   bool IsAtSpeedLinesSpeed() const { return isAtSpeedLinesSpeed; }
+  // As measured at the last physics step: a body that an entry point has stopped keeps the speed
+  // it arrived with.
+  float GetCurrentSpeed() const { return currentSpeed; }
   bool IsCharging() const { return isCharging; }
   CharacterHealthInfo GetHealthInfo() const;
   CharacterHealth& GetHealth() const { return *characterHealth; }

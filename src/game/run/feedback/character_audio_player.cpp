@@ -4,6 +4,7 @@
 #include "game/core/timescale_manager.h"
 #include "game/run/character_collision_handler.h"
 #include "game/run/character_health.h"
+#include "game/run/characters/character.h"
 #include "game/run/feedback/character_visuals.h"
 #include "game/run/player_character.h"
 #include "game/run/rolling_movement.h"
@@ -50,7 +51,22 @@ void CharacterAudioPlayer::OnDisabled() {
   GetComponent<CharacterCollisionHandler>()->OnCollidedWithLevel.RemoveAll(this);
   PlayerCharacter::OnPlayerEnteredMarket.RemoveAll(this);
   PlayerScoreTracker::OnPlayerPerformedTrick.RemoveAll(this);
-  AudioManager::StopAllSoundEffects();
+  if (IsLastBody()) return AudioManager::StopAllSoundEffects();
+  // The rest of a flock rolls on, and must not fall silent with this body.
+  for (const SoundEffect* loop :
+       {audioDefinition->roll, audioDefinition->inAir, audioDefinition->lowHealthAlert}) {
+    AudioManager::StopSound(loop, Object());
+  }
+  // Each body of a flock plays these at the audio manager, and ends its own one.
+  if (currentState == VisualState::Squished) AudioManager::StopSound(audioDefinition->charge);
+  if (isWallRiding) AudioManager::StopSound(audioDefinition->wallRide);
+}
+
+bool CharacterAudioPlayer::IsLastBody() const {
+  const Character* character = PlayerCharacter::GetCharacter();
+  return !character || std::ranges::none_of(character->GetBodies(), [this](const auto& body) {
+    return body && body != targetPlayer && !body->Object()->IsDestroyed();
+  });
 }
 
 void CharacterAudioPlayer::OnFrame() {

@@ -31,6 +31,7 @@ class CharacterAudioPlayer : public Component {
   void SilenceForRide();
   void FollowSpeed(const SoundEffect& loop) const;
   void MaybeCheer();
+  bool IsLastBody() const;
 
   void OnJump(float jumpPercentage);
   void OnTrickComplete(PlayerTrickTypes trickType, float pointsEarned, int currentCombo);

@@ -185,7 +185,7 @@ void CharacterVisuals::UpdateGroundTrail() {
   const WallStickStatus& wall = targetPlayer->GetWallStickData();
   ParticleSystem& trail = *effects->trailEffect;
   if (ground.grounded || wall.isWallRiding) {
-    const float speed = glm::length(targetPlayer->GetVelocity());
+    const float speed = targetPlayer->GetCurrentSpeed();
     trail.Object()->SetPosition((ground.grounded ? ground.groundHitPoint : wall.hitPoint) +
                                 kTrailLead);
     trail.Object()->SetRotation(
@@ -253,8 +253,9 @@ void CharacterVisuals::OnMarketEnter() {
   materials.ResetOutline();
 }
 
+// The movement's own response has stopped the body already.
 void CharacterVisuals::EnteredEntryPointResponse() {
-  const float speed = glm::length(targetPlayer->GetVelocity());
+  const float speed = targetPlayer->GetCurrentSpeed();
   FollowPlayerCamera::ShakePlayerCamera(std::min(speed * kEntryShakePerSpeed, 1.0f));
   SetShown(false);
 }

@@ -69,7 +69,17 @@ void MountBase::DetachSelf(bool /*destroyMount*/) {
   collisionHandler = nullptr;
 }
 
-void MountBase::LoseRider() { MountBase::DetachSelf(false); }
+void MountBase::LoseRider() {
+  AudioManager::StopSound(breakWarning, Object());
+  MountBase::DetachSelf(false);
+}
+
+void MountBase::HoldStill() {
+  isHeld = true;
+  physics->SetVelocity({});
+  physics->SetAngularVelocity({});
+  physics->SetKinematic(true);
+}
 
 void MountBase::OnRemoved() {
   if (currentPlayer) LoseRider();
@@ -113,7 +123,7 @@ void MountBase::UpdateJoystick() {
 }
 
 void MountBase::PlayerActionRelease() {
-  if (currentPlayer && currentPlayer->IsCharging()) DetachSelf(false);
+  if (currentPlayer && currentPlayer->IsCharging() && !isHeld) DetachSelf(false);
 }
 
 bool MountBase::BurnFuel(float secondsInTank) {

@@ -33,6 +33,9 @@ class MountBase : public Component {
 
   // The rider's body is being destroyed: the ride ends, and the mount is left where it is.
   void LoseRider();
+  // The rider has reached an entry point, where the fruit's roll ends: the mount stops there too,
+  // rather than carry the held fruit on past the gate.
+  void HoldStill();
 
   Vector3 GetVelocity() const;
   float GetMass() const;
@@ -76,6 +79,7 @@ class MountBase : public Component {
   float fuelAudioWarningPoint = 0.4f;
   float fuelPercentage = 1;
   bool isLowFuelWarning = false;
+  bool isHeld = false;  // At an entry point, where a jump cannot take the rider off.
 };
 
 }  // namespace tg
