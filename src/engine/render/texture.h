@@ -42,7 +42,8 @@ class Texture : public Holdable {
  public:
   Texture() = default;
   explicit Texture(Pixels pixels, TextureSampling sampling = {});
-  // The painter runs once, when the texture is first drawn or read; it may itself draw.
+  // The painter runs when the texture is first drawn, and again at each read of its pixels; it
+  // may itself draw.
   Texture(int width, int height, std::function<Pixels()> painter, TextureSampling sampling = {});
 
   // Reads baked pixels: width, height, channels, deflated (the bytes), repeat, mipmaps, and

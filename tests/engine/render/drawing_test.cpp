@@ -249,6 +249,35 @@ Picture:
   EXPECT_EQ(picture->GetPixels().At(1, 1).a, 0);
 }
 
+// A checked texture that covers one pixel of the overlay, so that its smallest mipmap shows.
+class Speck : public DrawSource {
+ public:
+  explicit Speck(const Texture* texture) {
+    for (Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+      corners.push_back({Vector3(Vector2(100) + corner, 0), corner});
+    }
+    batch = {.vertices = corners, .texture = texture};
+    SetDrawing(true);
+  }
+  void Draw(DrawList& list) override {
+    if (!list.GetCamera()) list.Add(batch);
+  }
+
+ private:
+  Batch batch;
+  std::vector<BatchVertex> corners;
+};
+
+TEST_F(DrawingTest, EveryMipmapDownToOnePixelAveragesTheOneAbove) {
+  Pixels checks = Pixels::Blank(8, 4);
+  for (int i = 0; i < checks.width * checks.height; ++i) {
+    checks.Set(i % checks.width, i / checks.width, (i + i / checks.width) % 2 ? kRed : kBlue);
+  }
+  const Texture texture(checks, {.mipmaps = true});
+  const Speck speck(&texture);
+  EXPECT_THAT(At(100, 100), Shows(Lerp(kRed, kBlue, 0.5f)));
+}
+
 TEST_F(DrawingTest, ABlobShadowLiesOnTheGroundBelow) {
   camera->Object()->SetPosition({0, 10, 0});
   camera->Object()->SetRotation(Euler(90, 0, 0));

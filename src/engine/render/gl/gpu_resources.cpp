@@ -68,14 +68,26 @@ void GpuMesh::FeedOutward(const Mesh& mesh) {
 
 GpuTexture::GpuTexture(const Pixels& pixels, TextureSampling sampling) : mipmaps(sampling.mipmaps) {
   Bind(0);
-  glTexImage2D(GL_TEXTURE_2D, 0, StorageOf(pixels), pixels.width, pixels.height, 0,
-               FormatOf(pixels), GL_UNSIGNED_BYTE, nullptr);
   const GLint wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  Write(0, 0, pixels);
+  Define(0, pixels);
+  if (!mipmaps || pixels.bytes.empty()) return;
+  // Halving here is several times quicker than glGenerateMipmap on a software rasteriser.
+  Pixels level = pixels;
+  for (int index = 1; level.width > 1 || level.height > 1; ++index) {
+    level = level.Halved();
+    Define(index, level);
+  }
+}
+
+void GpuTexture::Define(int level, const Pixels& pixels) const {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, level, StorageOf(pixels), pixels.width, pixels.height, 0,
+               FormatOf(pixels), GL_UNSIGNED_BYTE,
+               pixels.bytes.empty() ? nullptr : pixels.bytes.data());
 }
 
 void GpuTexture::Bind(int unit) const {
