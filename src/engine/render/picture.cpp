@@ -2,6 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/base/lasting.h"
 #include "engine/render/gl/painter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
@@ -91,6 +92,17 @@ Pixels Shrink(const Pixels& drawn) {
   return picture;
 }
 
+// One target serves the pictures of a size, as making one costs about a millisecond; it is let go
+// once pictures have not been painted for a while.
+const GpuTarget& TargetOfSize(int size) {
+  static Lasting<GpuCopy> kept;
+  if (const GpuTarget* target = kept->Use<GpuTarget>();
+      !target || !target->Matches(size, size, 0)) {
+    kept->Set(std::make_shared<GpuTarget>(size, size, 0));
+  }
+  return *kept->Use<GpuTarget>();
+}
+
 }  // namespace
 
 REGISTER_ASSET(Picture);
@@ -123,7 +135,7 @@ Pixels PaintPicture(std::vector<MeshDraw> draws, const PictureFraming& framing) 
   });
   if (draws.empty()) return Pixels::Blank(framing.size, framing.size);
   const int size = framing.size * kOversampling;
-  const GpuTarget target(size, size, 0);
+  const GpuTarget& target = TargetOfSize(size);
   Painter::Get().Paint(target, Frame(draws, framing), draws, DrawList(nullptr));
   return Shrink(target.Read(0, 0, size, size));
 }

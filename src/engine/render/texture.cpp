@@ -60,6 +60,25 @@ void Pixels::Paste(int x, int y, const Pixels& patch) {
   }
 }
 
+namespace {
+
+// Each byte of the half is the rounded mean of four; `right` and `below` are 0 on a side of one.
+template <int channels>
+void Halve(const uint8_t* in, size_t right, size_t below, size_t inRow, Pixels& half) {
+  uint8_t* out = half.bytes.data();
+  for (int y = 0; y < half.height; ++y) {
+    const uint8_t* top = in + 2 * y * inRow;
+    const uint8_t* bottom = top + below;
+    for (int x = 0; x < half.width; ++x, top += 2 * channels, bottom += 2 * channels) {
+      for (int i = 0; i < channels; ++i) {
+        *out++ = (top[i] + top[i + right] + bottom[i] + bottom[i + right] + 2) / 4;
+      }
+    }
+  }
+}
+
+}  // namespace
+
 Pixels Pixels::Halved() const {
   Pixels half = Blank(std::max(width / 2, 1), std::max(height / 2, 1), channels);
   if (bytes.empty()) return half;
@@ -67,14 +86,16 @@ Pixels Pixels::Halved() const {
   // A side of one pixel is kept, as the smallest mipmaps need.
   const size_t right = width > 1 ? channels : 0;
   const size_t below = height > 1 ? row : 0;
-  uint8_t* out = half.bytes.data();
-  for (int y = 0; y < half.height; ++y) {
-    for (int x = 0; x < half.width; ++x) {
-      const uint8_t* in = &bytes[2 * y * row + 2 * x * channels];
-      for (int i = 0; i < channels; ++i, ++in) {
-        *out++ = (in[0] + in[right] + in[below] + in[below + right] + 2) / 4;
-      }
-    }
+  switch (channels) {
+    case 1:
+      Halve<1>(bytes.data(), right, below, row, half);
+      break;
+    case 3:
+      Halve<3>(bytes.data(), right, below, row, half);
+      break;
+    default:
+      Halve<4>(bytes.data(), right, below, row, half);
+      break;
   }
   return half;
 }

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <map>
+#include <unordered_map>
 
 #include "engine/render/mesh.h"
 
@@ -25,7 +25,13 @@ std::vector<Vector3> OutwardDirections(const Mesh& mesh) {
     const Vector3 point = vertex.position * kWeldsPerMetre;
     return std::array{std::lround(point.x), std::lround(point.y), std::lround(point.z)};
   };
-  std::map<std::array<long, 3>, Vector3> sums;
+  struct Hash {
+    size_t operator()(const std::array<long, 3>& at) const {
+      return std::hash<long>()(at[0] * 73856093 ^ at[1] * 19349663 ^ at[2] * 83492791);
+    }
+  };
+  std::unordered_map<std::array<long, 3>, Vector3, Hash> sums;
+  sums.reserve(mesh.Vertices().size());
   for (const MeshVertex& vertex : mesh.Vertices()) {
     sums.try_emplace(place(vertex), 0.0f).first->second += vertex.normal;
   }
