@@ -141,6 +141,8 @@ void Texture::Write(int x, int y, const Pixels& patch) {
   if (auto* copy = gpu.Use<GpuTexture>()) copy->Write(x, y, patch);
 }
 
+bool Texture::IsPainted() const { return !painter || gpu.Use<GpuTexture>(); }
+
 // Pictures and mipmaps are slow to make again, so a texture that has either stays.
 GpuTexture& Texture::Gpu() const {
   constexpr Vector2 kLargestHalfScaleScreen{576, 1024};

@@ -50,6 +50,8 @@ class Texture : public Holdable {
   // forFullScale, which says that a screen of half the reference size needs only half of them.
   void Describe(Fields& fields) override;
 
+  // Whether it can be drawn without painting it first.
+  bool IsPainted() const;
   int Width() const { return width; }
   int Height() const { return height; }
   Pixels GetPixels() const;
