@@ -47,10 +47,14 @@ class DrawList {
     uint32_t indexCount = 0;
   };
 
-  explicit DrawList(const Camera* camera) : camera(camera) {}
+  // A list for a frame in a running game may leave pictures that are not yet painted for later
+  // frames, where their sources can wait for them unseen; one for a still picture may not.
+  explicit DrawList(const Camera* camera, bool picturesMayWait = false)
+      : camera(camera), picturesMayWait(picturesMayWait) {}
 
   // None for the overlay, which is drawn last and whose units are pixels from the bottom left.
   const Camera* GetCamera() const { return camera; }
+  bool PicturesMayWait() const { return picturesMayWait; }
   void Add(const Batch& batch);
   // Whether an opaque batch of the overlay fills the screen, so that no camera need draw.
   bool HidesCameras() const { return hidesCameras; }
@@ -61,6 +65,7 @@ class DrawList {
 
  private:
   const Camera* camera;
+  bool picturesMayWait;
   bool hidesCameras = false;
   std::vector<Entry> entries;
   std::vector<BatchVertex> vertices;

@@ -2,6 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/base/lasting.h"
 #include "engine/render/gl/painter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
@@ -55,24 +56,51 @@ View Frame(const std::vector<MeshDraw>& draws, const PictureFraming& framing) {
   return view;
 }
 
-// What was drawn over nothing has its colours multiplied by their coverage.
+// What was drawn over nothing has its colours multiplied by their coverage. In whole numbers, as
+// this runs for every pixel of every picture.
 Pixels Shrink(const Pixels& drawn) {
+  constexpr int kSamples = kOversampling * kOversampling;
+  Pixels clear = Pixels::Blank(1, 1);
+  clear.Set(0, 0, kClearInk);
   Pixels picture = Pixels::Blank(drawn.width / kOversampling, drawn.height / kOversampling);
+  const size_t drawnRow = size_t{4} * drawn.width;
+  uint8_t* out = picture.bytes.data();
   for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      glm::ivec4 bytes(0);
-      for (int i = 0; i < kOversampling * kOversampling; ++i) {
-        const int row = y * kOversampling + i / kOversampling;
-        const uint8_t* at =
-            &drawn.bytes[(row * drawn.width + x * kOversampling + i % kOversampling) * 4];
-        bytes += glm::ivec4(at[0], at[1], at[2], at[3]);
+    const uint8_t* block = &drawn.bytes[y * kOversampling * drawnRow];
+    for (int x = 0; x < picture.width; ++x, out += 4, block += 4 * kOversampling) {
+      int r = 0, g = 0, b = 0, a = 0;
+      for (int row = 0; row < kOversampling; ++row) {
+        for (const uint8_t* at = block + row * drawnRow;
+             at < block + row * drawnRow + 4 * kOversampling; at += 4) {
+          r += at[0];
+          g += at[1];
+          b += at[2];
+          a += at[3];
+        }
       }
-      const Color sum = Color(bytes) / 255.0f;
-      const float coverage = sum.a / (kOversampling * kOversampling);
-      picture.Set(x, y, sum.a > 0 ? WithAlpha(sum / sum.a, coverage) : kClearInk);
+      if (a == 0) {
+        std::copy_n(clear.bytes.begin(), 4, out);
+        continue;
+      }
+      const auto unmultiplied = [a](int sum) { return std::min((sum * 510 + a) / (2 * a), 255); };
+      out[0] = unmultiplied(r);
+      out[1] = unmultiplied(g);
+      out[2] = unmultiplied(b);
+      out[3] = (a + kSamples / 2) / kSamples;
     }
   }
   return picture;
+}
+
+// One target serves the pictures of a size, as making one costs about a millisecond; it is let go
+// once pictures have not been painted for a while.
+const GpuTarget& TargetOfSize(int size) {
+  static Lasting<GpuCopy> kept;
+  if (const GpuTarget* target = kept->Use<GpuTarget>();
+      !target || !target->Matches(size, size, 0)) {
+    kept->Set(std::make_shared<GpuTarget>(size, size, 0));
+  }
+  return *kept->Use<GpuTarget>();
 }
 
 }  // namespace
@@ -107,7 +135,7 @@ Pixels PaintPicture(std::vector<MeshDraw> draws, const PictureFraming& framing) 
   });
   if (draws.empty()) return Pixels::Blank(framing.size, framing.size);
   const int size = framing.size * kOversampling;
-  const GpuTarget target(size, size, 0);
+  const GpuTarget& target = TargetOfSize(size);
   Painter::Get().Paint(target, Frame(draws, framing), draws, DrawList(nullptr));
   return Shrink(target.Read(0, 0, size, size));
 }

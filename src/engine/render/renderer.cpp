@@ -101,8 +101,8 @@ std::vector<MeshDraw> MeshesSeenBy(const Camera& camera, const View& view) {
   return draws;
 }
 
-DrawList BatchesFor(const Camera* camera) {
-  DrawList list(camera);
+DrawList BatchesFor(const Camera* camera, Renderer::Edges edges) {
+  DrawList list(camera, edges == Renderer::Edges::ByQuality);
   for (DrawSource* source : std::vector(DrawSource::All())) source->Draw(list);
   return list;
 }
@@ -128,10 +128,10 @@ DrawCounts Renderer::DrawFrame(Edges edges) {
     const auto meshes = camera ? MeshesSeenBy(*camera, view) : std::vector<MeshDraw>();
     counts += Painter::Get().Paint(target, view, meshes, batches);
   };
-  const DrawList overlay = BatchesFor(nullptr);
+  const DrawList overlay = BatchesFor(nullptr, edges);
   if (!overlay.HidesCameras()) {
     for (Camera* camera : Camera::All()) {
-      paint(ViewOf(*camera), BatchesFor(camera));
+      paint(ViewOf(*camera), BatchesFor(camera, edges));
       camera->OnRendered.Raise();
     }
   }

@@ -19,7 +19,7 @@ struct DrawCounts {
 class Renderer {
  public:
   // By quality, edges are smoothed only at level 1 and by a graphics processor. For a still
-  // picture the software rasteriser can afford it too.
+  // picture the software rasteriser can afford it too, and every picture in it is painted at once.
   enum class Edges { ByQuality, Smooth };
 
   // Compiles every shader of the content, so that none is compiled in play.

@@ -60,17 +60,42 @@ void Pixels::Paste(int x, int y, const Pixels& patch) {
   }
 }
 
-Pixels Pixels::Halved() const {
-  Pixels half = Blank(width / 2, height / 2, channels);
-  const size_t row = size_t{1} * width * channels;
+namespace {
+
+// Each byte of the half is the rounded mean of four; `right` and `below` are 0 on a side of one.
+template <int channels>
+void Halve(const uint8_t* in, size_t right, size_t below, size_t inRow, Pixels& half) {
   uint8_t* out = half.bytes.data();
   for (int y = 0; y < half.height; ++y) {
-    for (int x = 0; x < half.width; ++x) {
-      const uint8_t* in = &bytes[2 * y * row + 2 * x * channels];
-      for (int i = 0; i < channels; ++i, ++in) {
-        *out++ = (in[0] + in[channels] + in[row] + in[row + channels] + 2) / 4;
+    const uint8_t* top = in + 2 * y * inRow;
+    const uint8_t* bottom = top + below;
+    for (int x = 0; x < half.width; ++x, top += 2 * channels, bottom += 2 * channels) {
+      for (int i = 0; i < channels; ++i) {
+        *out++ = (top[i] + top[i + right] + bottom[i] + bottom[i + right] + 2) / 4;
       }
     }
+  }
+}
+
+}  // namespace
+
+Pixels Pixels::Halved() const {
+  Pixels half = Blank(std::max(width / 2, 1), std::max(height / 2, 1), channels);
+  if (bytes.empty()) return half;
+  const size_t row = size_t{1} * width * channels;
+  // A side of one pixel is kept, as the smallest mipmaps need.
+  const size_t right = width > 1 ? channels : 0;
+  const size_t below = height > 1 ? row : 0;
+  switch (channels) {
+    case 1:
+      Halve<1>(bytes.data(), right, below, row, half);
+      break;
+    case 3:
+      Halve<3>(bytes.data(), right, below, row, half);
+      break;
+    default:
+      Halve<4>(bytes.data(), right, below, row, half);
+      break;
   }
   return half;
 }
@@ -97,13 +122,9 @@ void Texture::PaintLater(int newWidth, int newHeight, std::function<Pixels()> ne
   painter = std::move(newPainter);
 }
 
+// What a painter makes is not kept here: the driver's copy of it stays, and reads are rare.
 Pixels Texture::GetPixels() const {
-  if (painter) {
-    Pixels painted = std::exchange(painter, nullptr)();
-    pixels.channels = painted.channels;
-    deflated = Deflate({reinterpret_cast<const char*>(painted.bytes.data()), painted.bytes.size()});
-    return painted;
-  }
+  if (painter) return painter();
   if (deflated.empty()) return pixels;
   Pixels inflated = Pixels::Blank(width, height, pixels.channels);
   if (!Inflate(deflated, std::as_writable_bytes(std::span(inflated.bytes)))) {
@@ -114,12 +135,15 @@ Pixels Texture::GetPixels() const {
 
 void Texture::Write(int x, int y, const Pixels& patch) {
   if (painter || !deflated.empty()) pixels = GetPixels();
+  painter = nullptr;
   deflated.clear();
   pixels.Paste(x, y, patch);
   if (auto* copy = gpu.Use<GpuTexture>()) copy->Write(x, y, patch);
 }
 
-// Mipmaps are slow to make again, so a texture that has them stays.
+bool Texture::IsPainted() const { return !painter || gpu.Use<GpuTexture>(); }
+
+// Pictures and mipmaps are slow to make again, so a texture that has either stays.
 GpuTexture& Texture::Gpu() const {
   constexpr Vector2 kLargestHalfScaleScreen{576, 1024};
   const bool halve = forFullScale && (Screen::Width() <= kLargestHalfScaleScreen.x ||
@@ -127,7 +151,7 @@ GpuTexture& Texture::Gpu() const {
   if (!gpu.Use<GpuTexture>() || halve != isHalvedOnGpu) {
     isHalvedOnGpu = halve;
     gpu.Set(std::make_shared<GpuTexture>(halve ? GetPixels().Halved() : GetPixels(), sampling),
-            !sampling.mipmaps);
+            !sampling.mipmaps && !painter);
   }
   return *gpu.Use<GpuTexture>();
 }

@@ -42,13 +42,16 @@ class Texture : public Holdable {
  public:
   Texture() = default;
   explicit Texture(Pixels pixels, TextureSampling sampling = {});
-  // The painter runs once, when the texture is first drawn or read; it may itself draw.
+  // The painter runs when the texture is first drawn, and again at each read of its pixels; it
+  // may itself draw.
   Texture(int width, int height, std::function<Pixels()> painter, TextureSampling sampling = {});
 
   // Reads baked pixels: width, height, channels, deflated (the bytes), repeat, mipmaps, and
   // forFullScale, which says that a screen of half the reference size needs only half of them.
   void Describe(Fields& fields) override;
 
+  // Whether it can be drawn without painting it first.
+  bool IsPainted() const;
   int Width() const { return width; }
   int Height() const { return height; }
   Pixels GetPixels() const;

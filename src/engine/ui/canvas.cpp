@@ -1,8 +1,12 @@
 #include "engine/ui/canvas.h"
 
+#include <chrono>
+#include <map>
+
 #include "engine/base/device.h"
 #include "engine/base/lasting.h"
 #include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 
@@ -28,6 +32,38 @@ void VisitBranch(const SceneObject& object, Inherited inherited, const Canvas::V
   for (UiElement* element : std::span(elements.data(), count)) element->Affect(inherited);
   for (UiElement* element : std::span(elements.data(), count)) visitor(*element, inherited);
   for (int i = 0; i < object.ChildCount(); ++i) VisitBranch(*object.Child(i), inherited, visitor);
+}
+
+bool MayPaint() {
+  static long frame = -1;
+  static std::chrono::steady_clock::time_point start;
+  if (std::exchange(frame, Time::FrameCount()) != frame) {
+    start = std::chrono::steady_clock::now();
+    return true;
+  }
+  return std::chrono::steady_clock::now() - start < Canvas::paintingPerFrame;
+}
+
+// A picture in a group that is coming into sight is painted while the frame allows, and the group
+// waits unseen for the rest; any other is painted at once, as nothing would hide its absence.
+void PaintPictures(const Canvas& canvas) {
+  std::map<const CanvasGroup*, bool> groups;  // whether some picture in it waits
+  canvas.Visit([&](UiElement& element, const Inherited& inherited) {
+    const CanvasGroup* group = inherited.outermostGroup;
+    if (group && !group->MayWait()) group = nullptr;
+    if (group) groups.try_emplace(group, false);
+    auto* graphic = dynamic_cast<Graphic*>(&element);
+    if (!graphic) return;
+    for (const GraphicMesh::Piece& piece : graphic->GetMesh().Pieces()) {
+      if (!piece.texture || piece.texture->IsPainted()) continue;
+      if (!group || MayPaint()) {
+        piece.texture->Gpu();
+      } else {
+        groups[group] = true;
+      }
+    }
+  });
+  for (const auto& [group, someWait] : groups) group->WaitForPictures(someWait);
 }
 
 Canvas* Outer(const Canvas& canvas) {
@@ -126,7 +162,9 @@ void Canvas::Draw(DrawList& list) {
       mode == Mode::World ? viewer && viewer->Sees(Object()->GetLayer()) : viewer == GetCamera();
   if (!belongs || Outer(*this)) return;
   const Vector3 sortPoint = viewer ? Object()->Position() : Vector3(0);
+  if (list.PicturesMayWait()) PaintPictures(*this);
   Visit([&](UiElement& element, const Inherited& inherited) {
+    if (inherited.outermostGroup && inherited.outermostGroup->IsWaiting()) return;
     if (auto* graphic = dynamic_cast<Graphic*>(&element)) {
       graphic->Submit(list, inherited, sortPoint);
     }

@@ -2,6 +2,8 @@
 // the world. A canvas inside another only gives its branch a sorting order of its own.
 #pragma once
 
+#include <chrono>
+
 #include "engine/render/draw_list.h"
 #include "engine/ui/ui_element.h"
 
@@ -15,6 +17,9 @@ class Canvas : public UiElement, public DrawSource {
   static constexpr Vector2 kReferenceResolution{1080, 1920};
 
   using Visitor = std::function<void(UiElement&, const Inherited&)>;
+
+  // Painting pictures may take this much of a drawn frame, or one picture if that takes longer.
+  static inline std::chrono::milliseconds paintingPerFrame{6};
 
   // The nearest canvas on or above the object; null if there is none.
   static Canvas* Above(const SceneObject* object) { return object->GetComponentInParent<Canvas>(); }

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_element.h"
 
+#include "engine/base/main_thread.h"
+#include "engine/effects/animator.h"
 #include "engine/ui/layout.h"
 
 namespace tg {
@@ -20,6 +22,38 @@ void CanvasGroup::Describe(Fields& fields) {
 void CanvasGroup::Affect(Inherited& inherited) const {
   inherited.tint.a *= Clamp01(alpha);
   inherited.takesTouches &= blocksRaycasts;
+  if (!inherited.outermostGroup) inherited.outermostGroup = this;
+}
+
+// Once the pictures are ready, it waits one frame more, at whose start its animator restarts, so
+// that the branch comes into sight as it would have without waiting.
+void CanvasGroup::OnEnabled() {
+  UiElement::OnEnabled();
+  waitedInFrame = -1;
+  isRestarting = false;
+  hasShown = false;
+}
+
+void CanvasGroup::WaitForPictures(bool someAreUnpainted) const {
+  const long frame = Time::FrameCount();
+  if (someAreUnpainted) {
+    waitedInFrame = frame;
+    isRestarting = false;
+    return;
+  }
+  if (waitedInFrame == frame) return;
+  if (waitedInFrame != frame - 1 || isRestarting) {
+    isRestarting = false;
+    hasShown = true;
+    return;
+  }
+  waitedInFrame = frame;
+  isRestarting = true;
+  if (auto* animator = Object()->GetComponent<Animator>()) {
+    MainThread::Post([animator = Ref<Animator>(animator)] {
+      if (animator) animator->Restart();
+    });
+  }
 }
 
 void Mask::Describe(Fields& fields) { FIELD(padding); }

@@ -1,9 +1,12 @@
 // The base of every component that lives on a rectangle of a canvas.
 #pragma once
 
+#include "engine/base/time.h"
 #include "engine/ui/rect_transform.h"
 
 namespace tg {
+
+class CanvasGroup;
 
 // What an element passes down to everything inside it.
 struct Inherited {
@@ -12,6 +15,7 @@ struct Inherited {
   Matrix4 nudge{1};          // In the world, and only for the picture: touches ignore it.
   int sortingOrder = 0;
   bool takesTouches = true;
+  const CanvasGroup* outermostGroup = nullptr;
 };
 
 class UiElement : public Component {
@@ -37,7 +41,9 @@ class UiElement : public Component {
   mutable Ref<RectTransform> rectTransform;
 };
 
-// Fades everything inside it, and can make it deaf to touches.
+// Fades everything inside it, and can make it deaf to touches. When it comes into sight, the
+// outermost group of a branch keeps it unseen while pictures in it are being painted, and then
+// starts its animator afresh.
 class CanvasGroup : public UiElement {
  public:
   float alpha = 1;
@@ -46,6 +52,17 @@ class CanvasGroup : public UiElement {
 
   void Describe(Fields& fields) override;
   void Affect(Inherited& inherited) const override;
+  void OnEnabled() override;
+
+  // For the canvas, once in each frame that is drawn.
+  bool MayWait() const { return !hasShown; }
+  void WaitForPictures(bool someAreUnpainted) const;
+  bool IsWaiting() const { return waitedInFrame == Time::FrameCount(); }
+
+ private:
+  mutable long waitedInFrame = -1;
+  mutable bool isRestarting = false;
+  mutable bool hasShown = false;
 };
 
 // Cuts off whatever inside it reaches beyond its rectangle, for the eye and for the finger.

@@ -5,6 +5,7 @@
 #include "engine/render/picture.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
 #include "support/engine_test.h"
 
 namespace tg {
@@ -247,6 +248,68 @@ Picture:
   EXPECT_THAT(At(100, 100), Shows(kGreen));
   for (int x : {4, 16, 27}) EXPECT_THAT(picture->GetPixels().At(x, 16), Shows(kRed));
   EXPECT_EQ(picture->GetPixels().At(1, 1).a, 0);
+}
+
+// A checked texture that covers one pixel of the overlay, so that its smallest mipmap shows.
+class Speck : public DrawSource {
+ public:
+  explicit Speck(const Texture* texture) {
+    for (Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+      corners.push_back({Vector3(Vector2(100) + corner, 0), corner});
+    }
+    batch = {.vertices = corners, .texture = texture};
+    SetDrawing(true);
+  }
+  void Draw(DrawList& list) override {
+    if (!list.GetCamera()) list.Add(batch);
+  }
+
+ private:
+  Batch batch;
+  std::vector<BatchVertex> corners;
+};
+
+TEST_F(DrawingTest, EveryMipmapDownToOnePixelAveragesTheOneAbove) {
+  Pixels checks = Pixels::Blank(8, 4);
+  for (int i = 0; i < checks.width * checks.height; ++i) {
+    checks.Set(i % checks.width, i / checks.width, (i + i / checks.width) % 2 ? kRed : kBlue);
+  }
+  const Texture texture(checks, {.mipmaps = true});
+  const Speck speck(&texture);
+  EXPECT_THAT(At(100, 100), Shows(Lerp(kRed, kBlue, 0.5f)));
+}
+
+// A group in sight does not wait again, as that would blink it out; say, in a scrolling list.
+TEST_F(DrawingTest, AGroupComingIntoSightWaitsUnseenWhileItsPicturesArePaintedOneAFrame) {
+  AddContent(R"(
+Picture:
+  Ball: {mesh: {sphere: 1, color: '#FF0000', material: Unlit}, size: 32}
+  Other Ball: {mesh: {sphere: 1, color: '#FF0000', material: Unlit}, size: 32}
+  Loose Ball: {mesh: {sphere: 1, color: '#FF0000', material: Unlit}, size: 32}
+  Late Ball: {mesh: {sphere: 1, color: '#FF0000', material: Unlit}, size: 32}
+  Later Ball: {mesh: {sphere: 1, color: '#FF0000', material: Unlit}, size: 32})");
+  Canvas::paintingPerFrame = {};
+  SceneObject* canvas = Spawn(R"({Canvas: {}, children: [
+    {name: Group, CanvasGroup: {}, children: [
+      {RectTransform: {anchor: bottom-left, at: [400, 960], size: 300}, Image: {sprite: Ball}},
+      {RectTransform: {anchor: bottom-left, at: [960, 960], size: 300}, Image: {sprite: Other Ball}},
+      {name: Late, active: false, children: [
+        {RectTransform: {anchor: bottom-left, at: [400, 480], size: 300}, Image: {sprite: Late Ball}},
+        {RectTransform: {anchor: bottom-left, at: [960, 480], size: 300}, Image: {sprite: Later Ball}}]}]},
+    {RectTransform: {anchor: bottom-left, at: [1500, 960], size: 300}, Image: {sprite: Loose Ball}}]})");
+  const auto shown = [](int x, int y = 115) { return Renderer::ReadPixels(x, y, 1, 1).At(0, 0); };
+  for (const bool groupShows : {false, false, true}) {
+    Renderer::DrawFrame();
+    EXPECT_THAT(shown(171), Shows(kRed));
+    for (int x : {57, 115}) EXPECT_THAT(shown(x), Shows(groupShows ? kRed : kBlack)) << x;
+    RunFrames(1);
+  }
+  canvas->Find("Group/Late")->SetActive(true);
+  Renderer::DrawFrame();
+  for (int x : {57, 115}) {
+    EXPECT_THAT(shown(x), Shows(kRed)) << x;
+    EXPECT_THAT(shown(x, 65), Shows(kRed)) << x;
+  }
 }
 
 TEST_F(DrawingTest, ABlobShadowLiesOnTheGroundBelow) {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <map>
+#include <unordered_map>
 
 #include "engine/render/mesh.h"
 
@@ -25,7 +25,13 @@ std::vector<Vector3> OutwardDirections(const Mesh& mesh) {
     const Vector3 point = vertex.position * kWeldsPerMetre;
     return std::array{std::lround(point.x), std::lround(point.y), std::lround(point.z)};
   };
-  std::map<std::array<long, 3>, Vector3> sums;
+  struct Hash {
+    size_t operator()(const std::array<long, 3>& at) const {
+      return std::hash<long>()(at[0] * 73856093 ^ at[1] * 19349663 ^ at[2] * 83492791);
+    }
+  };
+  std::unordered_map<std::array<long, 3>, Vector3, Hash> sums;
+  sums.reserve(mesh.Vertices().size());
   for (const MeshVertex& vertex : mesh.Vertices()) {
     sums.try_emplace(place(vertex), 0.0f).first->second += vertex.normal;
   }
@@ -68,14 +74,26 @@ void GpuMesh::FeedOutward(const Mesh& mesh) {
 
 GpuTexture::GpuTexture(const Pixels& pixels, TextureSampling sampling) : mipmaps(sampling.mipmaps) {
   Bind(0);
-  glTexImage2D(GL_TEXTURE_2D, 0, StorageOf(pixels), pixels.width, pixels.height, 0,
-               FormatOf(pixels), GL_UNSIGNED_BYTE, nullptr);
   const GLint wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  Write(0, 0, pixels);
+  Define(0, pixels);
+  if (!mipmaps || pixels.bytes.empty()) return;
+  // Halving here is several times quicker than glGenerateMipmap on a software rasteriser.
+  Pixels level = pixels;
+  for (int index = 1; level.width > 1 || level.height > 1; ++index) {
+    level = level.Halved();
+    Define(index, level);
+  }
+}
+
+void GpuTexture::Define(int level, const Pixels& pixels) const {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, level, StorageOf(pixels), pixels.width, pixels.height, 0,
+               FormatOf(pixels), GL_UNSIGNED_BYTE,
+               pixels.bytes.empty() ? nullptr : pixels.bytes.data());
 }
 
 void GpuTexture::Bind(int unit) const {

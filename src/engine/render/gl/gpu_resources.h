@@ -79,6 +79,8 @@ class GpuTexture {
   void Write(int x, int y, const Pixels& patch) const;
 
  private:
+  void Define(int level, const Pixels& pixels) const;
+
   GlName texture{glGenTextures, glDeleteTextures};
   bool mipmaps;
 };
