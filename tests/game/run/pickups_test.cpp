@@ -1,4 +1,6 @@
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scenes.h"
 #include "game/run/pickups/hazards.h"
 #include "game/run/pickups/market_entry_point.h"
 #include "game/run/pickups/wind.h"
@@ -30,6 +32,20 @@ TEST_F(PickupsTest, ACoinPaysOnceAndASuperCoinPaysTenAsTheyArrive) {
   Wait(0.6);
   EXPECT_EQ(PlayerScoreTracker::GetScrapCollected(), 15);
   EXPECT_FALSE(superCoin->IsActive());
+}
+
+TEST_F(PickupsTest, SmallCoinsGatherWhereTheFruitWasLastSeenOnceItIsGone) {
+  Spawn("{use: Super Coin}");
+  Wait(0.8);
+  PlayerCharacter::KillCharacter();
+  Wait(0.5);
+  // The last of the ten are still on their way, most of the way to the fruit at about z = 16.
+  std::vector<const SceneObject*> flying;
+  for (const MeshRenderer* mesh : FindAllInScene<MeshRenderer>()) {
+    if (mesh->Object()->Name() == "Small Scrap Coin") flying.push_back(mesh->Object());
+  }
+  ASSERT_FALSE(flying.empty());
+  for (const SceneObject* coin : flying) EXPECT_GT(coin->Position().z, 6);
 }
 
 TEST_F(PickupsTest, AnObstacleBreaksAndHurtsOnlyWhenItMay) {

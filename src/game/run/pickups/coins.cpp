@@ -82,6 +82,7 @@ Routine SuperCoin::Burst() {
 void SuperCoin::SpawnSmallCoins() {
   DestroySmallCoins();
   const Vector3 middle = Object()->Position();
+  gatherPoint = middle;
   for (int i = 0; i < coinsToSpawn; ++i) {
     const Vector3 start = middle + Random().OnUnitSphere() * spawnDistance;
     const Quaternion rotation = LookRotation(Random().OnUnitSphere());
@@ -96,12 +97,12 @@ void SuperCoin::Spread(float progress) {
 }
 
 void SuperCoin::Gather(float progress) {
-  const Vector3 player = PlayerCharacter::GetPlayerPosition();
+  if (PlayerCharacter::IsThereAPlayer()) gatherPoint = PlayerCharacter::GetPlayerPosition();
   for (size_t i = 0; i < smallCoins.size(); ++i) {
     const auto& [object, start] = smallCoins[i];
     if (!object || !object->IsActiveSelf()) continue;
     const float share = progress * smallCoins.size() / (i + 1);
-    object->SetPosition(Lerp(start, player, std::pow(share, kHomingCurve)));
+    object->SetPosition(Lerp(start, gatherPoint, std::pow(share, kHomingCurve)));
     object->SetLocalScale(Vector3(Lerp(1.f, kArrivalScale, share)));
     if (share < kArrivedAt) continue;
     object->SetActive(false);

@@ -50,6 +50,8 @@ class SuperCoin : public Component {
   int coinsToSpawn = 10;
   const SoundEffect* scrapCollectSound = nullptr;
   std::vector<SmallCoin> smallCoins;
+  // Where the small coins fly: the fruit, or the place it was last seen once no body is left.
+  Vector3 gatherPoint{0};
   RoutineHandle burst;
 };
 
