@@ -1,6 +1,8 @@
 #include "engine/render/renderer.h"
 
+#include <chrono>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <limits>
 
 #include "engine/base/device.h"
 #include "engine/base/lasting.h"
@@ -18,6 +20,7 @@ constexpr std::array kSmallestShare{0.0045f, 0.0025f};
 constexpr float kOverlayDepthRange = 1e5f;
 
 Lasting<std::optional<GpuTarget>> screenTarget;
+Lasting<std::optional<std::vector<const Shader*>>> shadersToCompile;
 bool isFrameRequested = false;
 
 bool IsSoftwareRasteriser() {
@@ -110,8 +113,24 @@ DrawList BatchesFor(const Camera* camera) {
 }  // namespace
 
 void Renderer::CompileShaders() {
+  shadersToCompile->reset();
+  CompileSomeShaders(std::numeric_limits<double>::infinity());
+}
+
+bool Renderer::CompileSomeShaders(double seconds) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  if (!*shadersToCompile) *shadersToCompile = Assets::FindAll<Shader>();
+  std::vector<const Shader*>& waiting = **shadersToCompile;
   const GpuTarget& target = PrepareTarget(Edges::ByQuality);
-  for (const Shader* shader : Assets::FindAll<Shader>()) Painter::Get().WarmUp(target, *shader);
+  while (!waiting.empty()) {
+    const Shader* shader = waiting.back();
+    waiting.pop_back();
+    // A drawn shader has already been compiled for what it draws.
+    if (!shader->IsCompiled()) Painter::Get().WarmUp(target, *shader);
+    if (std::chrono::duration<double>(Clock::now() - start).count() >= seconds) break;
+  }
+  return waiting.empty();
 }
 
 DrawCounts Renderer::DrawFrame(Edges edges) {
