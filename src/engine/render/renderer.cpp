@@ -120,8 +120,12 @@ void Renderer::CompileShaders() {
 bool Renderer::CompileSomeShaders(double seconds) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
-  if (!*shadersToCompile) *shadersToCompile = Assets::FindAll<Shader>();
+  if (!*shadersToCompile) {
+    *shadersToCompile = Assets::FindAll<Shader>();
+    (*shadersToCompile)->push_back(&Painter::Get().OwnShader());
+  }
   std::vector<const Shader*>& waiting = **shadersToCompile;
+  if (waiting.empty()) return true;
   const GpuTarget& target = PrepareTarget(Edges::ByQuality);
   while (!waiting.empty()) {
     const Shader* shader = waiting.back();
@@ -130,6 +134,8 @@ bool Renderer::CompileSomeShaders(double seconds) {
     if (!shader->IsCompiled()) Painter::Get().WarmUp(target, *shader);
     if (std::chrono::duration<double>(Clock::now() - start).count() >= seconds) break;
   }
+  // The compiler's own functions take megabytes, and are read again if ever needed.
+  if (waiting.empty()) glReleaseShaderCompiler();
   return waiting.empty();
 }
 
