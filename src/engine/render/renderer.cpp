@@ -10,6 +10,7 @@
 #include "engine/render/gl/painter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
+#include "engine/scene/scenes.h"
 
 namespace tg {
 namespace {
@@ -141,6 +142,10 @@ bool Renderer::CompileSomeShaders(double seconds) {
 
 DrawCounts Renderer::DrawFrame(Edges edges) {
   isFrameRequested = false;
+  [[maybe_unused]] static const bool isListening = [] {
+    Scenes::OnActiveSceneChanged.AddUnique(&GpuCopy::DropUndrawnAfterNextFrame);
+    return true;
+  }();
   GpuCopy::DropIdle();
   const GpuTarget& target = PrepareTarget(edges);
   DrawCounts counts;
