@@ -1,5 +1,6 @@
 // The game as the player starts it.
 #include <CLI/CLI.hpp>
+#include <future>
 #include <random>
 
 #include "app/start_game.h"
@@ -39,9 +40,12 @@ int Main(int argc, char** argv) {
 
   SetLogThreshold(verbose ? LogLevel::Info : LogLevel::Warning);
   Host::Attach();
-  if (!Engine::Start(options) || !AreBundlesWhole()) return EXIT_FAILURE;
+  if (!Engine::Start(options)) return EXIT_FAILURE;
+  // Reading every bundle takes about as long as opening the window, which needs none of them.
+  std::future<bool> areBundlesWhole = std::async(std::launch::async, AreBundlesWhole);
   const glm::ivec2 windowSize = size.empty() ? Host::DefaultWindowSize() : *ParseScreenSize(size);
-  if (!Window::Open(kTitle, windowSize, Window::Kind::Visible)) return EXIT_FAILURE;
+  const bool isWindowOpen = Window::Open(kTitle, windowSize, Window::Kind::Visible);
+  if (!areBundlesWhole.get() || !isWindowOpen) return EXIT_FAILURE;
   Window::SetIcon(Assets::Find<Sprite>("tumblegrove")->CutOut());
   StartGame();
   Host::Run();

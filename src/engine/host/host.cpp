@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <limits>
 #include <thread>
 
 #include "engine/audio/audio.h"
@@ -15,6 +16,7 @@
 #include "engine/host/window.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/app.h"
+#include "engine/scene/scenes.h"
 
 namespace tg {
 namespace {
@@ -66,7 +68,10 @@ glm::ivec2 Host::DefaultWindowSize() {
 }
 
 void Host::Run() {
-  Renderer::CompileShaders();
+  // The first frame compiles only the shaders that it draws. The rest are compiled a few at a time
+  // behind it, and all before another scene can be entered, so that play never waits for one.
+  constexpr double kCompilingPerFrame = 0.005;  // Seconds.
+  bool areShadersCompiled = false;
   Clock::time_point frameTime = Clock::now();
   bool isFirstFrame = true;
   while (!App::IsQuitting()) {
@@ -81,6 +86,10 @@ void Host::Run() {
     if (App::IsPaused()) {
       Time::Skip(elapsed);
       continue;
+    }
+    if (!isFirstFrame && !areShadersCompiled) {
+      areShadersCompiled = Renderer::CompileSomeShaders(
+          Scenes::IsLoading() ? std::numeric_limits<double>::infinity() : kCompilingPerFrame);
     }
     Engine::RunFrame(elapsed);
     Engine::Draw();

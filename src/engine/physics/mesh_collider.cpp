@@ -17,6 +17,7 @@ std::shared_ptr<const physics::TriangleTree> TreeOf(const Mesh* mesh) {
   }
   if (indices.empty()) return nullptr;
   std::vector<Vector3> positions;
+  positions.reserve(mesh->Vertices().size());
   for (const MeshVertex& vertex : mesh->Vertices()) positions.push_back(vertex.position);
   tree = std::make_shared<physics::TriangleTree>(std::move(positions), std::move(indices));
   return tree;

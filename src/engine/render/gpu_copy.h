@@ -11,6 +11,9 @@ class GpuCopy {
  public:
   // Once for each drawn frame.
   static void DropIdle();
+  // For a new scene: once its first frame is drawn, drops at once all that this did not draw, so
+  // that the last scene's copies are gone before the new one makes its own.
+  static void DropUndrawnAfterNextFrame();
 
   template <class T>
   T* Use() {
@@ -27,6 +30,7 @@ class GpuCopy {
     int idleFrames = 0;
   };
   static std::vector<std::weak_ptr<Slot>>& Droppable();
+  static inline int framesBeforeSweep = 0;
 
   std::shared_ptr<Slot> slot;
 };

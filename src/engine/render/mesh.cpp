@@ -41,6 +41,9 @@ void Mesh::SetGeometry(std::vector<MeshVertex> newVertices, std::vector<uint32_t
                        std::vector<SubMesh> newSubMeshes) {
   vertices = std::move(newVertices);
   indices = std::move(newIndices);
+  // Geometry built a vertex at a time would otherwise keep up to as much room again.
+  vertices.shrink_to_fit();
+  indices.shrink_to_fit();
   subMeshes = std::move(newSubMeshes);
   if (subMeshes.empty()) subMeshes.push_back({0, static_cast<uint32_t>(indices.size()), {}});
   bounds = {};

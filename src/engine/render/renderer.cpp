@@ -1,6 +1,8 @@
 #include "engine/render/renderer.h"
 
+#include <chrono>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <limits>
 
 #include "engine/base/device.h"
 #include "engine/base/lasting.h"
@@ -8,6 +10,7 @@
 #include "engine/render/gl/painter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
+#include "engine/scene/scenes.h"
 
 namespace tg {
 namespace {
@@ -18,6 +21,7 @@ constexpr std::array kSmallestShare{0.0045f, 0.0025f};
 constexpr float kOverlayDepthRange = 1e5f;
 
 Lasting<std::optional<GpuTarget>> screenTarget;
+Lasting<std::optional<std::vector<const Shader*>>> shadersToCompile;
 bool isFrameRequested = false;
 
 bool IsSoftwareRasteriser() {
@@ -110,12 +114,38 @@ DrawList BatchesFor(const Camera* camera, Renderer::Edges edges) {
 }  // namespace
 
 void Renderer::CompileShaders() {
+  shadersToCompile->reset();
+  CompileSomeShaders(std::numeric_limits<double>::infinity());
+}
+
+bool Renderer::CompileSomeShaders(double seconds) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  if (!*shadersToCompile) {
+    *shadersToCompile = Assets::FindAll<Shader>();
+    (*shadersToCompile)->push_back(&Painter::Get().OwnShader());
+  }
+  std::vector<const Shader*>& waiting = **shadersToCompile;
+  if (waiting.empty()) return true;
   const GpuTarget& target = PrepareTarget(Edges::ByQuality);
-  for (const Shader* shader : Assets::FindAll<Shader>()) Painter::Get().WarmUp(target, *shader);
+  while (!waiting.empty()) {
+    const Shader* shader = waiting.back();
+    waiting.pop_back();
+    // A drawn shader has already been compiled for what it draws.
+    if (!shader->IsCompiled()) Painter::Get().WarmUp(target, *shader);
+    if (std::chrono::duration<double>(Clock::now() - start).count() >= seconds) break;
+  }
+  // The compiler's own functions take megabytes, and are read again if ever needed.
+  if (waiting.empty()) glReleaseShaderCompiler();
+  return waiting.empty();
 }
 
 DrawCounts Renderer::DrawFrame(Edges edges) {
   isFrameRequested = false;
+  [[maybe_unused]] static const bool isListening = [] {
+    Scenes::OnActiveSceneChanged.AddUnique(&GpuCopy::DropUndrawnAfterNextFrame);
+    return true;
+  }();
   GpuCopy::DropIdle();
   const GpuTarget& target = PrepareTarget(edges);
   DrawCounts counts;

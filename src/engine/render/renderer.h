@@ -24,6 +24,9 @@ class Renderer {
 
   // Compiles every shader of the content, so that none is compiled in play.
   static void CompileShaders();
+  // Goes on compiling those that are neither compiled nor drawn yet, for about `seconds` beyond the
+  // first; true once all are. A host may so draw its first frame before most are compiled.
+  static bool CompileSomeShaders(double seconds);
 
   // Off screen, at the screen's size.
   static DrawCounts DrawFrame(Edges edges = Edges::ByQuality);

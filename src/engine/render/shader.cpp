@@ -63,9 +63,16 @@ Vector4 Shader::GetGlobalVector(std::string_view name) {
   return found == globals->end() ? Vector4(0) : found->second;
 }
 
+// Shaders that differ only in how they blend share their programs, which the software rasteriser
+// keeps at a megabyte or so each.
 const std::vector<std::shared_ptr<GpuProgram>>& Shader::Gpu() const {
+  static Lasting<std::map<std::string, std::weak_ptr<GpuProgram>>> programs;
   while (gpu.size() < passes.size()) {
-    gpu.push_back(std::make_shared<GpuProgram>(*this, passes[gpu.size()]));
+    const std::string source = GpuProgram::SourceOf(*this, passes[gpu.size()]);
+    std::weak_ptr<GpuProgram>& shared = (*programs)[source];
+    std::shared_ptr<GpuProgram> program = shared.lock();
+    if (!program) shared = program = std::make_shared<GpuProgram>(*this, source);
+    gpu.push_back(std::move(program));
   }
   return gpu;
 }

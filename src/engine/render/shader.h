@@ -55,6 +55,8 @@ class Shader : public Holdable {
 
   // One program for each pass, compiled on first use; for the renderer only.
   const std::vector<std::shared_ptr<GpuProgram>>& Gpu() const;
+  // Whether every pass has been compiled, as by drawing with the shader.
+  bool IsCompiled() const { return gpu.size() == passes.size(); }
 
  private:
   mutable std::vector<std::shared_ptr<GpuProgram>> gpu;

@@ -69,6 +69,14 @@ void AttachStage(GLuint program, GLenum kind, const std::string& source) {
   glDeleteShader(stage);
 }
 
+// Once linked, the program needs its stages no more; detached, the driver frees them.
+void DetachStages(GLuint program) {
+  std::array<GLuint, 2> stages{};
+  GLsizei count = 0;
+  glGetAttachedShaders(program, stages.size(), &count, stages.data());
+  for (GLsizei i = 0; i < count; ++i) glDetachShader(program, stages[i]);
+}
+
 std::string Complaints(GLuint program) {
   std::array<char, 2048> buffer{};
   std::array<GLuint, 2> stages{};
@@ -84,8 +92,11 @@ std::string Complaints(GLuint program) {
 
 }  // namespace
 
-GpuProgram::GpuProgram(const Shader& shader, const ShaderPass& pass) {
-  const std::string source = Declarations(shader) + pass.source;
+std::string GpuProgram::SourceOf(const Shader& shader, const ShaderPass& pass) {
+  return Declarations(shader) + pass.source;
+}
+
+GpuProgram::GpuProgram(const Shader& shader, const std::string& source) {
   AttachStage(program, GL_VERTEX_SHADER, source);
   AttachStage(program, GL_FRAGMENT_SHADER, source);
   glLinkProgram(program);
@@ -96,6 +107,7 @@ GpuProgram::GpuProgram(const Shader& shader, const ShaderPass& pass) {
     LogError("Shader \"{}\" does not compile: {}", shader.Name(), Complaints(program));
     return;
   }
+  DetachStages(program);
   readsOutward = glGetAttribLocation(program, "aOutward") >= 0;
   FindUniforms(shader);
 }

@@ -95,8 +95,11 @@ class GpuProgram {
     int unit;      // for a texture
   };
 
+  // The text that a pass of the shader is compiled from; the same text makes the same program.
+  static std::string SourceOf(const Shader& shader, const ShaderPass& pass);
+
   // Logs the driver's complaint when the source is faulty; the program then draws nothing.
-  GpuProgram(const Shader& shader, const ShaderPass& pass);
+  GpuProgram(const Shader& shader, const std::string& source);
   GpuProgram(const GpuProgram&) = delete;
   GpuProgram& operator=(const GpuProgram&) = delete;
   ~GpuProgram() { glDeleteProgram(program); }

@@ -24,6 +24,8 @@ class Painter {
 
   // Drivers finish compiling only at the first draw, so this draws a speck with the shader.
   void WarmUp(const GpuTarget& target, const Shader& shader);
+  // The one that the painter draws plain batches with, besides the content's.
+  const Shader& OwnShader() const { return *plainBatchMaterial.GetShader(); }
 
  private:
   // One draw: instances of a mesh, or a run of the batches' indices.
