@@ -18,6 +18,7 @@ constexpr std::array kSmallestShare{0.0045f, 0.0025f};
 constexpr float kOverlayDepthRange = 1e5f;
 
 Lasting<std::optional<GpuTarget>> screenTarget;
+Lasting<std::vector<Held<Texture>>> texturesToPrepare;
 bool isFrameRequested = false;
 
 bool IsSoftwareRasteriser() {
@@ -114,9 +115,18 @@ void Renderer::CompileShaders() {
   for (const Shader* shader : Assets::FindAll<Shader>()) Painter::Get().WarmUp(target, *shader);
 }
 
+void Renderer::Prepare(Held<Texture> texture) {
+  std::vector<Held<Texture>>& waiting = *texturesToPrepare;
+  const auto isWaiting = [&] {
+    return std::ranges::find(waiting, texture.Get(), &Held<Texture>::Get) != waiting.end();
+  };
+  if (texture && !isWaiting()) waiting.push_back(std::move(texture));
+}
+
 DrawCounts Renderer::DrawFrame(Edges edges) {
   isFrameRequested = false;
   GpuCopy::DropIdle();
+  for (const Held<Texture>& texture : std::exchange(*texturesToPrepare, {})) texture->Gpu();
   const GpuTarget& target = PrepareTarget(edges);
   DrawCounts counts;
   // The first pass clears, whatever it was asked: the last frame must not show through.

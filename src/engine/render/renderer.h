@@ -2,6 +2,7 @@
 // but the two about requests needs the host's GL context.
 #pragma once
 
+#include "engine/render/held.h"
 #include "engine/render/texture.h"
 
 namespace tg {
@@ -24,6 +25,10 @@ class Renderer {
 
   // Compiles every shader of the content, so that none is compiled in play.
   static void CompileShaders();
+
+  // Uploads the texture as the next frame is drawn, ahead of its first draw: for what a hidden part
+  // of a scene will show, while a cover hides the scene.
+  static void Prepare(Held<Texture> texture);
 
   // Off screen, at the screen's size.
   static DrawCounts DrawFrame(Edges edges = Edges::ByQuality);
