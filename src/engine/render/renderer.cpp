@@ -131,12 +131,15 @@ DrawCounts Renderer::DrawFrame(Edges edges) {
   DrawCounts counts;
   // The first pass clears, whatever it was asked: the last frame must not show through.
   std::optional<Color> firstClear = kBlack;
+  // The first camera's solid meshes may be kept from frame to frame; the later passes draw over it.
+  const bool mayKeep = target.Matches(Device().screenSize.x, Device().screenSize.y, 0);
   const auto paint = [&](View view, const DrawList& batches) {
     const Camera* camera = batches.GetCamera();
+    const bool isFirst = firstClear.has_value();
     if (!view.clearColor) view.clearColor = firstClear;
     firstClear.reset();
     const auto meshes = camera ? MeshesSeenBy(*camera, view) : std::vector<MeshDraw>();
-    counts += Painter::Get().Paint(target, view, meshes, batches);
+    counts += Painter::Get().Paint(target, view, meshes, batches, mayKeep && camera && isFirst);
   };
   const DrawList overlay = BatchesFor(nullptr, edges);
   if (!overlay.HidesCameras()) {
