@@ -8,6 +8,11 @@
 
 namespace tg {
 
+void OpenWindow() {
+  Playtest::EnsureWindow();
+  Renderer::CompileShaders();
+}
+
 int DrawAndWait() {
   const int triangles = Renderer::DrawFrame().triangles;
   Renderer::ReadPixels(0, 0, 1, 1);

@@ -7,6 +7,9 @@
 
 namespace tg {
 
+// Opens the window as the shipped program does before its first frame: with every shader compiled.
+void OpenWindow();
+
 // Draws the screen and waits for the rasteriser. Gives the number of triangles.
 int DrawAndWait();
 

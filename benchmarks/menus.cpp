@@ -68,7 +68,7 @@ bool IsShown(const std::string& term) {
 }
 
 void MenuFrame(benchmark::State& state, const Page& page) {
-  Playtest::EnsureWindow();
+  OpenWindow();
   StartGame();
   Playtest::Execute("boot");
   Playtest::Execute("skip-tutorials");

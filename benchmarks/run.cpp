@@ -51,7 +51,7 @@ double ResidentMegabytes() {
 }
 
 void RunFrame(benchmark::State& state, int cannonLevel, bool draw) {
-  if (draw) Playtest::EnsureWindow();
+  if (draw) OpenWindow();
   StartHarmlessRun(cannonLevel);
   if (draw) DrawAndWait();
   FrameTimes times;

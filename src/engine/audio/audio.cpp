@@ -215,6 +215,10 @@ EventInstance Audio::CreateInstance(std::string_view path) {
   return handle;
 }
 
+void Audio::Load(std::string_view path) {
+  if (!Assets::Find<AudioEvent>(path)) LogError("There is no audio event '{}'", path);
+}
+
 // It keeps its place beside the listener, who would otherwise race away from it downhill.
 void Audio::PlayOneShot(std::string_view path, const Vector3& position) {
   EventInstance handle = CreateInstance(path);

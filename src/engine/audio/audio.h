@@ -56,6 +56,8 @@ class Audio {
 
   // An unknown path logs an error.
   static EventInstance CreateInstance(std::string_view path);
+  // Reads an event and its clips now, so that its first start does not wait for them.
+  static void Load(std::string_view path);
   static void PlayOneShot(std::string_view path, const Vector3& position);
   static VolumeGroup GetGroup(const std::string& path);
   static void SetSuspended(bool suspended);

@@ -48,6 +48,7 @@ void Mesh::SetGeometry(std::vector<MeshVertex> newVertices, std::vector<uint32_t
   if (subMeshes.empty()) subMeshes.push_back({0, static_cast<uint32_t>(indices.size()), {}});
   bounds = {};
   for (const MeshVertex& vertex : vertices) bounds.Include(vertex.position);
+  ++changeCount;
   gpu.Reset();
   collisionTree.reset();
 }

@@ -60,6 +60,8 @@ class Mesh : public Holdable {
 
   // Uploaded on first use; for the renderer only.
   GpuMesh& Gpu() const;
+  // How often the geometry of any mesh has been set, so that a kept drawing knows it is stale.
+  static int ChangeCount() { return changeCount; }
   // Where the mesh's colliders keep what they share; emptied when the geometry changes.
   std::shared_ptr<const physics::TriangleTree>& CollisionTree() const { return collisionTree; }
 
@@ -69,6 +71,7 @@ class Mesh : public Holdable {
   std::vector<SubMesh> subMeshes;
   Bounds bounds;
   mutable GpuCopy gpu;
+  static inline int changeCount = 0;
   mutable std::shared_ptr<const physics::TriangleTree> collisionTree;
 };
 

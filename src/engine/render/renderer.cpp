@@ -22,6 +22,7 @@ constexpr float kOverlayDepthRange = 1e5f;
 
 Lasting<std::optional<GpuTarget>> screenTarget;
 Lasting<std::optional<std::vector<const Shader*>>> shadersToCompile;
+Lasting<std::vector<Held<Texture>>> texturesToPrepare;
 bool isFrameRequested = false;
 
 bool IsSoftwareRasteriser() {
@@ -140,6 +141,14 @@ bool Renderer::CompileSomeShaders(double seconds) {
   return waiting.empty();
 }
 
+void Renderer::Prepare(Held<Texture> texture) {
+  std::vector<Held<Texture>>& waiting = *texturesToPrepare;
+  const auto isWaiting = [&] {
+    return std::ranges::find(waiting, texture.Get(), &Held<Texture>::Get) != waiting.end();
+  };
+  if (texture && !isWaiting()) waiting.push_back(std::move(texture));
+}
+
 DrawCounts Renderer::DrawFrame(Edges edges) {
   isFrameRequested = false;
   [[maybe_unused]] static const bool isListening = [] {
@@ -147,16 +156,20 @@ DrawCounts Renderer::DrawFrame(Edges edges) {
     return true;
   }();
   GpuCopy::DropIdle();
+  for (const Held<Texture>& texture : std::exchange(*texturesToPrepare, {})) texture->Gpu();
   const GpuTarget& target = PrepareTarget(edges);
   DrawCounts counts;
   // The first pass clears, whatever it was asked: the last frame must not show through.
   std::optional<Color> firstClear = kBlack;
+  // The first camera's solid meshes may be kept from frame to frame; the later passes draw over it.
+  const bool mayKeep = target.Matches(Device().screenSize.x, Device().screenSize.y, 0);
   const auto paint = [&](View view, const DrawList& batches) {
     const Camera* camera = batches.GetCamera();
+    const bool isFirst = firstClear.has_value();
     if (!view.clearColor) view.clearColor = firstClear;
     firstClear.reset();
     const auto meshes = camera ? MeshesSeenBy(*camera, view) : std::vector<MeshDraw>();
-    counts += Painter::Get().Paint(target, view, meshes, batches);
+    counts += Painter::Get().Paint(target, view, meshes, batches, mayKeep && camera && isFirst);
   };
   const DrawList overlay = BatchesFor(nullptr, edges);
   if (!overlay.HidesCameras()) {

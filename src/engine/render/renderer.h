@@ -2,6 +2,7 @@
 // but the two about requests needs the host's GL context.
 #pragma once
 
+#include "engine/render/held.h"
 #include "engine/render/texture.h"
 
 namespace tg {
@@ -27,6 +28,10 @@ class Renderer {
   // Goes on compiling those that are neither compiled nor drawn yet, for about `seconds` beyond the
   // first; true once all are. A host may so draw its first frame before most are compiled.
   static bool CompileSomeShaders(double seconds);
+
+  // Uploads the texture as the next frame is drawn, ahead of its first draw: for what a hidden part
+  // of a scene will show, while a cover hides the scene.
+  static void Prepare(Held<Texture> texture);
 
   // Off screen, at the screen's size.
   static DrawCounts DrawFrame(Edges edges = Edges::ByQuality);

@@ -1,5 +1,6 @@
 #include "engine/text/text.h"
 
+#include "engine/render/renderer.h"
 #include "engine/text/font.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/localization.h"
@@ -113,6 +114,17 @@ const TextLayout& Text::GetLayout() {
 }
 
 int Text::RebuildCount() { return rebuildCount; }
+
+void Text::PrepareIcons(const SceneObject& root) {
+  for (Text* text : root.GetComponentsInChildren<Text>(Inactive::Include)) {
+    if (text->text.find("<sprite") == std::string::npos) continue;
+    for (const std::string& icon : text->Shaped().icons) {
+      if (const Sprite* sprite = Assets::Find<Sprite>(icon)) {
+        Renderer::Prepare(sprite->GetTexture());
+      }
+    }
+  }
+}
 
 float Text::PreferredSize(Axis axis) {
   if (axis == kHorizontal) return BreakLines(Shaped().glyphs, fontSize, kInfinity).Width();

@@ -31,6 +31,9 @@ class Text : public Graphic {
   const TextLayout& GetLayout();
   // How many times any text has been shaped or broken into lines.
   static int RebuildCount();
+  // Has the pictures of the icons in the texts under `root`, hidden ones too, uploaded as the next
+  // frame is drawn, so that a text that shows one later is drawn without that wait.
+  static void PrepareIcons(const SceneObject& root);
 
   void Describe(Fields& fields) override;
   void OnCreated() override;

@@ -1,6 +1,7 @@
 #include "game/core/scene_handler.h"
 
 #include "engine/scene/scenes.h"
+#include "engine/text/text.h"
 #include "game/level/level_generator.h"
 #include "game/ui/loading_screen.h"
 
@@ -47,6 +48,9 @@ Routine SceneHandler::Load(std::string sceneName) {
     co_await Until([] { return !tg::Scenes::IsLoading(); });
     if (IsGameplayScene()) co_await Until(&LevelGenerator::IsLevelLoaded);
     tg::Scenes::ReleaseUnusedMemory();
+    // The run's counters show icons within a second of it: the next frame, still behind the
+    // cover, uploads them.
+    Text::PrepareIcons(*tg::Scenes::Root());
   }
   OnSceneLoadComplete.Raise();
 }

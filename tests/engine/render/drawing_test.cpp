@@ -153,6 +153,22 @@ TEST_F(DrawingTest, EqualMeshesShareADrawUntilOneGetsItsOwnMaterial) {
   EXPECT_THAT(At(100, 160), Shows(kWhite));
 }
 
+// From the third still frame on, the world's solid meshes are copied from the frame before.
+TEST_F(DrawingTest, AStillWorldLooksTheSameUnderTheOverlayAndIsRedrawnWhenAnythingInItChanges) {
+  MeshRenderer* box = Box("#FFFFFF");
+  const Quad overlay(nullptr, WithAlpha(kBlue, 0.5f), {});
+  const auto stillFrames = [](Color expected) {
+    for (int frame = 0; frame < 3; ++frame) EXPECT_THAT(At(100, 100), Shows(expected));
+  };
+  stillFrames(Lerp(kWhite, kBlue, 0.5f));
+  box->GetMaterial()->SetColor("_Color", kGreen);
+  stillFrames(Lerp(kGreen, kBlue, 0.5f));
+  box->Object()->SetPosition({3, 0, 0});
+  stillFrames(Lerp(kBlack, kBlue, 0.5f));
+  camera->Object()->SetPosition({3, 0, -10});
+  stillFrames(Lerp(kGreen, kBlue, 0.5f));
+}
+
 TEST_F(DrawingTest, BatchesGoByOrderThenDistanceAndStayBehindModelsAndInsideTheirClip) {
   Box("#FFFFFF");
   const Quad top(camera, kGreen,

@@ -59,6 +59,17 @@ std::string Declarations(const Shader& shader) {
   return text + "#line 1\n";
 }
 
+bool ReadsMoreThanGameTime(std::string_view source) {
+  constexpr std::string_view kTime = "uTime";
+  for (size_t at = source.find(kTime); at != source.npos; at = source.find(kTime, at + 1)) {
+    const std::string_view after = source.substr(at + kTime.size(), 3);
+    const bool isGameTime = after.size() == 3 && after.starts_with(".x") &&
+                            !std::isalnum(static_cast<unsigned char>(after[2]));
+    if (!isGameTime) return true;
+  }
+  return false;
+}
+
 void AttachStage(GLuint program, GLenum kind, const std::string& source) {
   const GLuint stage = glCreateShader(kind);
   const std::array parts{
@@ -109,6 +120,7 @@ GpuProgram::GpuProgram(const Shader& shader, const std::string& source) {
   }
   DetachStages(program);
   readsOutward = glGetAttribLocation(program, "aOutward") >= 0;
+  readsRealTime = ReadsMoreThanGameTime(source);
   FindUniforms(shader);
 }
 

@@ -151,6 +151,14 @@ Pixels GpuTarget::Read(int x, int y, int readWidth, int readHeight) const {
   return pixels;
 }
 
+void GpuTarget::CopyTo(const GpuTarget& other) const {
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn.frame);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.drawn.frame);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height,
+                    GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
 void GpuTarget::Present(int x, int y) const {
   BindForReading();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

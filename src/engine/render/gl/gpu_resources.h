@@ -106,6 +106,8 @@ class GpuProgram {
 
   bool IsValid() const { return valid; }
   bool ReadsOutward() const { return readsOutward; }
+  // Whether it reads more of `uTime` than the game's time, which stands still while it is paused.
+  bool ReadsRealTime() const { return readsRealTime; }
   void Use() const { glUseProgram(program); }
   const std::vector<Uniform>& Uniforms() const { return uniforms; }
 
@@ -115,6 +117,7 @@ class GpuProgram {
   GLuint program = glCreateProgram();
   bool valid = false;
   bool readsOutward = false;
+  bool readsRealTime = true;
   std::vector<Uniform> uniforms;
 };
 
@@ -129,6 +132,8 @@ class GpuTarget {
   Pixels Read(int x, int y, int readWidth, int readHeight) const;
   // Copies the picture into the window, with its bottom left corner at the given pixel.
   void Present(int x, int y) const;
+  // Colour and depth, into a target of the same size; neither may be multisampled.
+  void CopyTo(const GpuTarget& other) const;
 
  private:
   struct Surface {

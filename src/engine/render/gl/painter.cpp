@@ -103,6 +103,24 @@ void SetClip(const Batch* batch) {
 
 bool IsMirrored(const MeshDraw& draw) { return glm::determinant(glm::mat3(draw.transform)) < 0; }
 
+// Of bytes, so what it is given must have no padding.
+class Hash {
+ public:
+  void Add(const void* data, size_t size) {
+    for (size_t i = 0; i < size; ++i) {
+      value = (value ^ static_cast<const uint8_t*>(data)[i]) * 1099511628211ull;
+    }
+  }
+  template <class T>
+  void Add(const T& thing) {
+    Add(&thing, sizeof thing);
+  }
+  size_t Value() const { return value; }
+
+ private:
+  size_t value = 14695981039346656037ull;
+};
+
 }  // namespace
 
 Painter& Painter::Get() {
@@ -127,18 +145,42 @@ Painter::Painter()
 }
 
 DrawCounts Painter::Paint(const GpuTarget& target, const View& view,
-                          std::span<const MeshDraw> meshes, const DrawList& batches) {
+                          std::span<const MeshDraw> meshes, const DrawList& batches,
+                          bool keepsSolids) {
   PrepareTextures(view, meshes, batches);
   calls.clear();
   instanceRows.clear();
   batchIndices.clear();
   PlanSolids(view, meshes);
+  solidCalls = calls.size();
+  for (const Call& call : calls) solidCalls -= QueueOf(*call.mesh) != Shader::Queue::Solid;
   PlanSky(view);
   PlanTransparent(view, meshes, batches);
 
-  Begin(target, view, batches);
+  const glm::ivec2 size = view.size;
+  const std::optional<size_t> key = keepsSolids ? std::optional(SolidsKey(view)) : std::nullopt;
+  const bool reuses = key && kept.target && kept.key == *key;
+  Begin(target, view, batches, !reuses);
   DrawCounts counts;
-  for (const Call& call : calls) Execute(call, view, counts);
+  size_t next = 0;
+  if (reuses) {
+    kept.target->CopyTo(target);
+    target.Bind();
+    counts = kept.counts;
+    next = solidCalls;
+  }
+  for (; next < solidCalls; ++next) Execute(calls[next], view, counts);
+  // Kept only once two frames agree, so that a moving world pays for no copies.
+  if (key && !reuses && std::exchange(kept.lastFramesKey, *key) == *key) {
+    if (!kept.target || !kept.target->Matches(size.x, size.y, 0)) {
+      kept.target.emplace(size.x, size.y, 0);
+    }
+    target.CopyTo(*kept.target);
+    target.Bind();
+    kept.key = *key;
+    kept.counts = counts;
+  }
+  for (; next < calls.size(); ++next) Execute(calls[next], view, counts);
   return counts;
 }
 
@@ -240,7 +282,43 @@ void Painter::AppendBatch(const Call& call, const DrawList& batches) {
   batchIndices.insert(batchIndices.end(), first, first + call.count);
 }
 
-void Painter::Begin(const GpuTarget& target, const View& view, const DrawList& batches) const {
+size_t Painter::SolidsKey(const View& view) const {
+  Hash hash;
+  bool readsRealTime = false;
+  for (size_t i = 0; i < solidCalls; ++i) {
+    const Call& call = calls[i];
+    const Shader& shader = *call.material->GetShader();
+    const Mesh& mesh = *call.mesh->mesh;
+    // Using the driver's copies keeps them from being dropped as idle.
+    hash.Add(&mesh.Gpu());
+    hash.Add(std::pair(call.material, &shader));
+    hash.Add(std::pair(call.mesh->subMesh, IsMirrored(*call.mesh) ? 1ull : 0ull));
+    hash.Add(&instanceRows[call.first * 3], call.count * kInstanceBytes);
+    for (const std::shared_ptr<GpuProgram>& program : shader.Gpu()) {
+      hash.Add(program.get());
+      readsRealTime |= program->ReadsRealTime();
+      for (const GpuProgram::Uniform& uniform : program->Uniforms()) {
+        const ShaderProperty* property =
+            uniform.property >= 0 ? &call.material->Properties()[uniform.property] : nullptr;
+        if (uniform.type == GL_SAMPLER_2D) {
+          const Texture& texture = property && property->texture ? *property->texture : white;
+          hash.Add(std::pair(&texture, &texture.Gpu()));
+        } else {
+          hash.Add(property ? property->value : Shader::GetGlobalVector(uniform.name));
+        }
+      }
+    }
+  }
+  ViewUniforms uniforms = UniformsOf(view);
+  if (!readsRealTime) uniforms.time.y = 0;
+  hash.Add(uniforms);
+  hash.Add(view.clearColor.value_or(Color(-1)));
+  hash.Add(Mesh::ChangeCount());
+  return hash.Value();
+}
+
+void Painter::Begin(const GpuTarget& target, const View& view, const DrawList& batches,
+                    bool clears) const {
   const ViewUniforms uniforms = UniformsOf(view);
   glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBuffer);
   glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
@@ -255,7 +333,10 @@ void Painter::Begin(const GpuTarget& target, const View& view, const DrawList& b
   glDepthFunc(GL_LEQUAL);
   const Color color = view.clearColor.value_or(Color(0));
   glClearColor(color.r, color.g, color.b, color.a);
-  glClear((view.clearColor ? GL_COLOR_BUFFER_BIT : 0) | (view.usesDepth ? GL_DEPTH_BUFFER_BIT : 0));
+  if (clears) {
+    glClear((view.clearColor ? GL_COLOR_BUFFER_BIT : 0) |
+            (view.usesDepth ? GL_DEPTH_BUFFER_BIT : 0));
+  }
 }
 
 void Painter::Execute(const Call& call, const View& view, DrawCounts& counts) const {

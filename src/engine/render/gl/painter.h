@@ -19,8 +19,11 @@ class Painter {
   Painter();
 
   // Solid meshes near to far and instanced, then decals, the sky, and all that is see-through.
+  // With `keepsSolids`, solid meshes that would be drawn exactly as in the last two frames are
+  // copied from a kept target instead: a world that stands still, as behind a paused run's page.
+  // The target must not be multisampled then.
   DrawCounts Paint(const GpuTarget& target, const View& view, std::span<const MeshDraw> meshes,
-                   const DrawList& batches);
+                   const DrawList& batches, bool keepsSolids = false);
 
   // Drivers finish compiling only at the first draw, so this draws a speck with the shader.
   void WarmUp(const GpuTarget& target, const Shader& shader);
@@ -39,6 +42,14 @@ class Painter {
     float depth = 0;
   };
 
+  // The colour and depth of a view's solid meshes, and what they were drawn from.
+  struct KeptSolids {
+    std::optional<GpuTarget> target;
+    size_t key = 0;
+    size_t lastFramesKey = 0;
+    DrawCounts counts;
+  };
+
   void PlanSolids(const View& view, std::span<const MeshDraw> meshes);
   void PlanSky(const View& view);
   void PlanTransparent(const View& view, std::span<const MeshDraw> meshes, const DrawList& batches);
@@ -47,12 +58,17 @@ class Painter {
 
   static void PrepareTextures(const View& view, std::span<const MeshDraw> meshes,
                               const DrawList& batches);
-  void Begin(const GpuTarget& target, const View& view, const DrawList& batches) const;
+  // Everything that the solid calls read, and so decides what they draw.
+  size_t SolidsKey(const View& view) const;
+  void Begin(const GpuTarget& target, const View& view, const DrawList& batches,
+             bool clears = true) const;
   void Execute(const Call& call, const View& view, DrawCounts& counts) const;
   void BindGeometry(const Call& call) const;
   void SetUniforms(const GpuProgram& program, const Call& call) const;
 
   std::vector<Call> calls;
+  size_t solidCalls = 0;  // They come first.
+  KeptSolids kept;
   std::vector<Vector4> instanceRows;
   std::vector<uint32_t> batchIndices;
   MeshDraw skyDraw;

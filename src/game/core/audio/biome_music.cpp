@@ -46,6 +46,12 @@ void BiomeMusicTrigger::Describe(Fields& fields) {
   REQUIRED_FIELD(yeehawSound);
 }
 
+// The tune holds every biome's score: it is read with the run, not as the fruit lands.
+void BiomeMusicTrigger::OnStart() {
+  Audio::Load(gameplayMusic->GetEventName());
+  Audio::Load(yeehawSound->GetEventName());
+}
+
 void BiomeMusicTrigger::OnTriggerEnter(Collider& other) {
   if (!PhysicsUtilities::IsPlayer(other) || std::exchange(hasBeenTriggered, true)) return;
   // It must outlive the chunk that held it.

@@ -30,6 +30,7 @@ class BiomeMusicPlayer : public Component {
 class BiomeMusicTrigger : public Component {
  public:
   void Describe(Fields& fields) override;
+  void OnStart() override;
   void OnTriggerEnter(Collider& other) override;
 
  private:
