@@ -111,9 +111,15 @@ class Hash {
       value = (value ^ static_cast<const uint8_t*>(data)[i]) * 1099511628211ull;
     }
   }
+  // A pointer counts by its address, as the identity of what it points at.
   template <class T>
   void Add(const T& thing) {
-    Add(&thing, sizeof thing);
+    if constexpr (std::is_pointer_v<T>) {
+      const auto address = reinterpret_cast<uintptr_t>(thing);
+      Add(&address, sizeof address);
+    } else {
+      Add(&thing, sizeof thing);
+    }
   }
   size_t Value() const { return value; }
 
