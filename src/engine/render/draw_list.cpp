@@ -21,9 +21,32 @@ bool IsOutside(const Bounds& box, Vector4 clip) {
 }
 
 // A pixel is drawn when its centre is covered.
-bool FillsScreen(const Bounds& box) {
-  return box.min.x < 0.5f && box.min.y < 0.5f && box.max.x > Screen::Width() - 0.5f &&
-         box.max.y > Screen::Height() - 0.5f;
+bool FillsScreen(const Vector4& covered) {
+  return covered.x < 0.5f && covered.y < 0.5f && covered.z > Screen::Width() - 0.5f &&
+         covered.w > Screen::Height() - 0.5f;
+}
+
+// Only scaling and moving keep a rectangle a rectangle.
+bool IsUpright(const Matrix4& transform) {
+  return transform[0][1] == 0 && transform[1][0] == 0 && transform[0][0] > 0 && transform[1][1] > 0;
+}
+
+// What an opaque batch covers for certain, on screen.
+std::optional<Vector4> CoveredBy(const Batch& batch, const Bounds& box) {
+  Vector4 covered(box.min.x, box.min.y, box.max.x, box.max.y);
+  if (batch.opaquePart) {
+    if (!IsUpright(batch.transform)) return std::nullopt;
+    const Vector4 low = batch.transform * Vector4(batch.opaquePart->min, 0, 1);
+    const Vector4 high = batch.transform * Vector4(batch.opaquePart->max, 0, 1);
+    covered = glm::max(covered, Vector4(low.x, low.y, -kInfinity, -kInfinity));
+    covered = glm::min(covered, Vector4(kInfinity, kInfinity, high.x, high.y));
+  }
+  if (batch.clip) {
+    covered = glm::max(covered, Vector4(batch.clip->x, batch.clip->y, -kInfinity, -kInfinity));
+    covered = glm::min(covered, Vector4(kInfinity, kInfinity, batch.clip->z, batch.clip->w));
+  }
+  if (covered.x >= covered.z || covered.y >= covered.w) return std::nullopt;
+  return covered;
 }
 
 }  // namespace
@@ -40,7 +63,11 @@ void DrawList::Add(const Batch& batch) {
     const Bounds box = BoundsOf(std::span(vertices).subspan(base));
     // What is scrolled out of sight is dropped, so that its pictures are not painted yet.
     if (batch.clip && IsOutside(box, *batch.clip)) return vertices.resize(base);
-    if (!batch.clip && FillsScreen(box)) hidesCameras = true;
+    if (const std::optional<Vector4> covered =
+            batch.isOpaque ? CoveredBy(batch, box) : std::nullopt) {
+      occluders.push_back(*covered);
+      if (FillsScreen(*covered)) hidesCameras = true;
+    }
   }
   for (uint32_t index : batch.indices) indices.push_back(base + index);
   if (batch.indices.empty()) {

@@ -32,6 +32,7 @@ struct Batch {
   const Texture* texture = nullptr;    // takes the place of the material's "_MainTex"
   std::optional<Vector4> clip;         // screen pixels: left, bottom, right, top
   bool isOpaque = false;               // a promise: nothing shows through its bounding box
+  std::optional<Rect> opaquePart;      // if set, the promise holds only there (before `transform`)
   // Lower orders are drawn first; within one, far sort points first, then in order of submission.
   // Give all batches of a canvas the same sort point, and they keep their order.
   int sortingOrder = 0;
@@ -58,6 +59,9 @@ class DrawList {
   void Add(const Batch& batch);
   // Whether an opaque batch of the overlay fills the screen, so that no camera need draw.
   bool HidesCameras() const { return hidesCameras; }
+  // Screen pixels (left, bottom, right, top) that opaque batches of the overlay cover, where no
+  // camera need shade.
+  const std::vector<Vector4>& Occluders() const { return occluders; }
 
   const std::vector<Entry>& Entries() const { return entries; }
   const std::vector<BatchVertex>& Vertices() const { return vertices; }
@@ -67,6 +71,7 @@ class DrawList {
   const Camera* camera;
   bool picturesMayWait;
   bool hidesCameras = false;
+  std::vector<Vector4> occluders;
   std::vector<Entry> entries;
   std::vector<BatchVertex> vertices;
   std::vector<uint32_t> indices;

@@ -174,7 +174,10 @@ DrawCounts Renderer::DrawFrame(Edges edges) {
   const DrawList overlay = BatchesFor(nullptr, edges);
   if (!overlay.HidesCameras()) {
     for (Camera* camera : Camera::All()) {
-      paint(ViewOf(*camera), BatchesFor(camera, edges));
+      View view = ViewOf(*camera);
+      // A camera whose picture is read before the overlay covers it is shaded whole.
+      if (!camera->OnRendered.HasListeners()) view.occluders = overlay.Occluders();
+      paint(view, BatchesFor(camera, edges));
       camera->OnRendered.Raise();
     }
   }

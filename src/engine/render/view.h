@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/base/math.h"
 #include "engine/render/mesh.h"
@@ -18,6 +19,8 @@ struct View {
   std::optional<Color> clearColor;
   bool drawsSky = false;
   bool usesDepth = true;
+  // Screen pixels (left, bottom, right, top) that the overlay will cover, so need not be shaded.
+  std::span<const Vector4> occluders;
   Vector2 time{0};  // seconds: game time, real time
 };
 

@@ -40,6 +40,7 @@ void Graphic::Submit(DrawList& list, const Inherited& inherited, const Vector3& 
   if (tint.a <= 0) return;
   Batch batch{.transform = inherited.nudge * Object()->WorldMatrix(),
               .isOpaque = isOpaque && tint.a >= 1,
+              .opaquePart = GetMesh().opaquePart,
               .sortingOrder = inherited.sortingOrder,
               .sortPoint = sortPoint};
   if (inherited.clip) batch.clip = Vector4(inherited.clip->min, inherited.clip->max);

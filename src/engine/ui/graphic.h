@@ -21,8 +21,14 @@ class GraphicMesh {
   // Appends to the piece last used.
   void AddQuad(const Rect& place, const Rect& uv, const Color& color = kWhite,
                const Vector4& extra = Vector4(0));
-  void Clear() { pieces.clear(); }
+  void Clear() {
+    pieces.clear();
+    opaquePart.reset();
+  }
   const std::vector<Piece>& Pieces() const { return pieces; }
+
+  // Where an opaque graphic hides what lies behind, if that is less than all of its quads.
+  std::optional<Rect> opaquePart;
 
  private:
   std::vector<Piece> pieces;
@@ -31,7 +37,8 @@ class GraphicMesh {
 class Graphic : public UiElement {
  public:
   bool raycastTarget = false;  // Whether it keeps touches from what lies under it.
-  bool isOpaque = false;       // A promise that spares drawing the world, if it fills the screen.
+  // A promise that nothing shows through it, which spares the world's drawing where it lies.
+  bool isOpaque = false;
 
   // Multiplies the built colours; changing it rebuilds nothing.
   const Color& GetColor() const { return color; }

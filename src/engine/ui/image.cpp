@@ -121,6 +121,8 @@ void Image::BuildSliced(GraphicMesh& mesh, const Sprite& shown, Rect place) cons
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
       const Rect cell{{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}};
+      // The corners and edges of a surface are round or shaded, so only its middle hides for sure.
+      if (x == 1 && y == 1) mesh.opaquePart = cell;
       if (cell.Width() <= 0 || cell.Height() <= 0) continue;
       mesh.AddQuad(cell, {{uv[x].x, uv[y].y}, {uv[x + 1].x, uv[y + 1].y}});
     }

@@ -153,6 +153,23 @@ TEST_F(DrawingTest, EqualMeshesShareADrawUntilOneGetsItsOwnMaterial) {
   EXPECT_THAT(At(100, 160), Shows(kWhite));
 }
 
+// The card's promise is broken on purpose, half see-through, to show what lies under it.
+TEST_F(DrawingTest, TheWorldIsNotShadedWhereAnOpaquePartOfTheOverlayWillCoverIt) {
+  Box("#FF0000", "scale: 5");
+  const Quad card(nullptr, WithAlpha(kBlue, 0.5f),
+                  {.isOpaque = true, .opaquePart = Rect{{60, 60}, {140, 140}}});
+  const Color unshaded = Lerp(kBlack, kBlue, 0.5f);
+  const Color shaded = Lerp(kRed, kBlue, 0.5f);
+  EXPECT_THAT(At(100, 100), Shows(unshaded));
+  EXPECT_THAT(At(60, 139), Shows(unshaded));
+  EXPECT_THAT(At(59, 100), Shows(shaded));
+  EXPECT_THAT(At(100, 140), Shows(shaded));
+
+  // Its picture is read before the overlay covers it.
+  camera->OnRendered.Add(camera, [] {});
+  EXPECT_THAT(At(100, 100), Shows(shaded));
+}
+
 // From the third still frame on, the world's solid meshes are copied from the frame before.
 TEST_F(DrawingTest, AStillWorldLooksTheSameUnderTheOverlayAndIsRedrawnWhenAnythingInItChanges) {
   MeshRenderer* box = Box("#FFFFFF");

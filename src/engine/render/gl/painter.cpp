@@ -101,6 +101,23 @@ void SetClip(const Batch* batch) {
   glScissor(edges.x, edges.y, std::max(edges.z - edges.x, 0), std::max(edges.w - edges.y, 0));
 }
 
+// Nearest depth where the overlay will cover the picture, so that the rasteriser skips the
+// shading of everything there.
+void StampOccluders(std::span<const Vector4> occluders) {
+  if (occluders.empty()) return;
+  glEnable(GL_SCISSOR_TEST);
+  glClearDepthf(0);
+  for (const Vector4& covered : occluders) {
+    // The pixels whose centres are covered.
+    const glm::ivec4 edges(glm::ceil(covered - 0.5f));
+    if (edges.z <= edges.x || edges.w <= edges.y) continue;
+    glScissor(edges.x, edges.y, edges.z - edges.x, edges.w - edges.y);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  glClearDepthf(1);
+  glDisable(GL_SCISSOR_TEST);
+}
+
 bool IsMirrored(const MeshDraw& draw) { return glm::determinant(glm::mat3(draw.transform)) < 0; }
 
 // Of bytes, so what it is given must have no padding.
@@ -319,6 +336,7 @@ size_t Painter::SolidsKey(const View& view) const {
   if (!readsRealTime) uniforms.time.y = 0;
   hash.Add(uniforms);
   hash.Add(view.clearColor.value_or(Color(-1)));
+  for (const Vector4& covered : view.occluders) hash.Add(covered);
   hash.Add(Mesh::ChangeCount());
   return hash.Value();
 }
@@ -342,6 +360,7 @@ void Painter::Begin(const GpuTarget& target, const View& view, const DrawList& b
   if (clears) {
     glClear((view.clearColor ? GL_COLOR_BUFFER_BIT : 0) |
             (view.usesDepth ? GL_DEPTH_BUFFER_BIT : 0));
+    if (view.usesDepth) StampOccluders(view.occluders);
   }
 }
 
