@@ -141,13 +141,38 @@ Pixels PaintPicture(std::vector<MeshDraw> draws, const PictureFraming& framing) 
 }
 
 void Picture::Describe(Fields& fields) {
-  FIELD(mesh);
-  fields.Add("template", source);
+  fields.Add("mesh", meshName);
+  fields.Add("template", templateName);
   framing.Describe(fields);
-  if (!mesh && !source) return fields.Error("needs a mesh or a template");
+  if (meshName.IsNull() && templateName.IsNull()) {
+    return fields.Error("needs a mesh or a template");
+  }
+  // Written out in place, it is read now; a name is only looked up, which loads nothing.
+  const auto check = [](const Node& node, AssetFilter filter, auto*& asset) {
+    using T = std::remove_const_t<std::remove_pointer_t<std::remove_reference_t<decltype(asset)>>>;
+    if (node.IsNull()) return;
+    if (node.IsMap()) {
+      asset = static_cast<const T*>(ReadAsset(node, filter));
+      return;
+    }
+    const std::vector<std::string> names = Assets::Names(filter, node.text);
+    if (std::ranges::find(names, node.text) == names.end()) ReadAsset(node, filter);
+  };
+  check(meshName, AssetFilter::Of<Mesh>(), mesh);
+  check(templateName, AssetFilter::Of<Template>(), source);
   sampling.mipmaps = true;
-  PaintLater(framing.size, framing.size,
-             [this] { return PaintPicture(mesh ? DrawsOf(*mesh) : DrawsOf(*source), framing); });
+  PaintLater(framing.size, framing.size, [this] { return PaintPicture(Draws(), framing); });
+}
+
+std::vector<MeshDraw> Picture::Draws() const {
+  if (!meshName.IsNull()) {
+    if (!mesh) mesh = static_cast<const Mesh*>(ReadAsset(meshName, AssetFilter::Of<Mesh>()));
+    return mesh ? DrawsOf(*mesh) : std::vector<MeshDraw>{};
+  }
+  if (!source) {
+    source = static_cast<const Template*>(ReadAsset(templateName, AssetFilter::Of<Template>()));
+  }
+  return source ? DrawsOf(*source) : std::vector<MeshDraw>{};
 }
 
 }  // namespace tg

@@ -31,8 +31,15 @@ class Picture : public Texture {
   void Describe(Fields& fields) override;
 
  private:
-  const Mesh* mesh = nullptr;
-  const Template* source = nullptr;
+  std::vector<MeshDraw> Draws() const;
+
+  // A named mesh or template is found when the picture is first painted: most pictures, such as
+  // those of the fruit kinds that every profile reads, are never shown in a session, and a loaded
+  // mesh stays in main memory.
+  Node meshName;
+  Node templateName;
+  mutable const Mesh* mesh = nullptr;
+  mutable const Template* source = nullptr;
   PictureFraming framing;
 };
 

@@ -127,6 +127,28 @@ TEST_P(ChunksTest, AFruitLeftAloneNeverSticksAndSurvivesTheMiddle) {
   });
 }
 
+// A run's pool holds the chunks that all biomes have once for each of its two biomes.
+TEST_F(MountainTest, ChunksOfOneShapeShareTheirGroundAndItsCollisionTree) {
+  const auto groundOf = [](const TemplateOf<LevelChunk>& source, const char* biome) {
+    LevelChunk& chunk = *Instantiate(source);
+    chunk.ApplyKitToChunk(*AssetLoader::LoadBiome(biome)->GetArtKit());
+    return chunk.Object()
+        ->GetComponentInChildren<TrackGround>()
+        ->GetComponent<MeshRenderer>()
+        ->GetMesh();
+  };
+  const ChunkTemplates& common = AssetLoader::LoadBiome("Moo Meadows")->GetStartChunks();
+  const ChunkTemplates& basic = AssetLoader::LoadBiome("Moo Meadows")->GetBasicChunks();
+  ASSERT_EQ(common.front()->Name(),
+            AssetLoader::LoadBiome("Icy Incline")->GetStartChunks().front()->Name());
+  ASSERT_GE(basic.size(), 2u);
+  const Mesh* meadow = groundOf(common.front(), "Moo Meadows");
+  const Mesh* ice = groundOf(common.front(), "Icy Incline");
+  EXPECT_EQ(meadow, ice);
+  EXPECT_TRUE(meadow->CollisionTree());
+  EXPECT_NE(groundOf(basic[0], "Moo Meadows"), groundOf(basic[1], "Moo Meadows"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Biomes, ChunksTest,
                          testing::Values("Moo Meadows", "Icy Incline", "Tornado Town",
                                          "Nursery Slope"));

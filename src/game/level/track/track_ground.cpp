@@ -1,5 +1,6 @@
 #include "game/level/track/track_ground.h"
 
+#include "engine/base/lasting.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/spline.h"
@@ -49,6 +50,19 @@ void AddKillZone(SceneObject* parent, const Vector3& near, const Vector3& far, f
   zone->AddComponent<KillCollider>();
 }
 
+// Chunks of one shape share their ground, and so its collision tree: the chunks that all biomes
+// have are in a run's pool once for each of its two biomes.
+std::shared_ptr<Mesh> GroundOf(const TrackShape& shape) {
+  static Lasting<std::vector<std::pair<TrackShape, std::weak_ptr<Mesh>>>> made;
+  std::erase_if(*made, [](const auto& entry) { return entry.second.expired(); });
+  for (const auto& [madeShape, mesh] : *made) {
+    if (madeShape == shape) return mesh.lock();
+  }
+  std::shared_ptr<Mesh> mesh = BuildGroundMesh(shape);
+  made->emplace_back(shape, mesh);
+  return mesh;
+}
+
 }  // namespace
 
 void OnTrack::Describe(Fields& fields) {
@@ -64,7 +78,7 @@ void TrackGround::Describe(Fields& fields) {
 }
 
 void TrackGround::OnCreated() {
-  const std::shared_ptr<Mesh> mesh = BuildGroundMesh(shape);
+  const std::shared_ptr<Mesh> mesh = GroundOf(shape);
   Object()->GetOrAddComponent<MeshRenderer>()->SetMesh(mesh);
   Object()->GetOrAddComponent<MeshCollider>()->SetMesh(mesh);
   bounds->SetMesh(BuildBoundsMesh(shape));

@@ -14,6 +14,7 @@ struct TrackCurve {
 
   // It is 0 at both ends of the chunk.
   float At(float z, float length) const;
+  bool operator==(const TrackCurve&) const = default;
   friend void ReadValue(Fields& fields, const Node& node, TrackCurve& curve) {
     ReadValue(fields, node, curve.keys);
   }
@@ -26,6 +27,7 @@ struct TrackFeature {
   float height = 1;
 
   void Describe(Fields& fields);
+  bool operator==(const TrackFeature&) const = default;
 };
 
 class TrackShape {
@@ -52,6 +54,7 @@ class TrackShape {
   std::vector<TrackFeature> pits;
 
   void Describe(Fields& fields);
+  bool operator==(const TrackShape&) const = default;
 
   // From the centre line to the foot and to the top of a shoulder.
   float FloorHalfWidth(float z) const;
