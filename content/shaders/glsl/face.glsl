@@ -11,10 +11,7 @@ void main() {
   vec3 world = Deformed(aPosition, normal);
   float time = uTime.y + _Brow * 7.0 + _Smile * 3.0;
   float blink = max(0.0, 1.0 - abs(mod(time, 3.7) - 3.5) * 9.0) * step(0.001, uTime.y);
-  float wince = step(_ShadowOpacity, 0.01);
-#ifndef NO_SQUISH
-  wince = max(wince, step(0.55, _SquishPower));
-#endif
+  float wince = max(step(_ShadowOpacity, 0.01), step(0.55, _SquishPower));
   vMood = vec3(min(blink * 1.6, 1.0), wince, clamp(sin(uTime.y * 0.9) * 3.0, -1.0, 1.0));
   vPoint = aUv * 2.0 - 1.0;
   vIrisAndFog = vec4(aColor.rgb, clamp(FogAt(world), 0.0, 1.0));

@@ -1,10 +1,6 @@
 // Where a point of a fruit is in the world: pressed against what it touches, and spread out like a
 // wing while it glides. The normal is given in the model's space and returned in the world's.
 vec3 Deformed(vec3 point, inout vec3 normal) {
-#ifdef NO_SQUISH
-  normal = WorldNormal(normal);
-  return WorldPoint(point);
-#else
   vec3 up = _HitNormal.xyz;
   float soft = min(_Falloff, 1.0);
   float squash = clamp(_SquishPower * length(WorldVector(vec3(1, 0, 0))), -0.5, 1.2) * soft;
@@ -22,5 +18,4 @@ vec3 Deformed(vec3 point, inout vec3 normal) {
   float fly = _FlyInfluence * soft;
   offset = offset * (1.0 + 0.35 * fly) - wingUp * (dot(offset, wingUp) * 0.8 * fly);
   return WorldPoint(vec3(0.0)) + offset;
-#endif
 }

@@ -1,5 +1,7 @@
 #include "engine/render/shader.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #include "engine/base/lasting.h"
@@ -36,6 +38,14 @@ void ShaderPass::Describe(Fields& fields) {
   FIELD(cull);
   FIELD(depthWrite);
   FIELD(depthTest);
+  std::map<std::string, std::string> uniforms;
+  FIELD(uniforms);
+  for (auto& [uniform, text] : uniforms) settings.push_back({uniform, text});
+}
+
+const ShaderPass::Setting* ShaderPass::SettingOf(std::string_view uniform) const {
+  const auto found = std::ranges::find(settings, uniform, &Setting::uniform);
+  return found == settings.end() ? nullptr : &*found;
 }
 
 void Shader::Describe(Fields& fields) {
@@ -47,6 +57,21 @@ void Shader::Describe(Fields& fields) {
   for (const Node& node : defaults.items) {
     properties.push_back({.name = node.key, .kind = KindOfDefault(node)});
     properties.back().Read(fields, node);
+  }
+  for (ShaderPass& pass : passes) {
+    for (ShaderPass::Setting& setting : pass.settings) {
+      const auto property = std::ranges::find(properties, setting.text, &ShaderProperty::name);
+      if (property != properties.end()) {
+        setting.property = static_cast<int>(property - properties.begin());
+        continue;
+      }
+      char* end = nullptr;
+      setting.value = std::strtof(setting.text.c_str(), &end);
+      if (setting.text.empty() || *end != '\0') {
+        fields.Error("sets the uniform '" + setting.uniform + "' to '" + setting.text +
+                     "', which is neither a number nor a property");
+      }
+    }
   }
 }
 

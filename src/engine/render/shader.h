@@ -33,7 +33,19 @@ struct ShaderPass {
   bool depthWrite = true;
   bool depthTest = true;
 
+  // A uniform of the source that the pass sets itself, to a number or to another property. Passes
+  // that differ only in these share one program.
+  struct Setting {
+    std::string uniform;
+    std::string text;   // as written
+    int property = -1;  // the index of the property that it reads, or -1 for `value`
+    float value = 0;
+  };
+  std::vector<Setting> settings;
+
   void Describe(Fields& fields);
+  // The setting of that uniform, if the pass has one.
+  const Setting* SettingOf(std::string_view uniform) const;
 };
 
 class Shader : public Holdable {

@@ -214,6 +214,39 @@ Shader:
   EXPECT_THAT(At(100, 100), Shows(kGreen));
 }
 
+TEST_F(DrawingTest, APassSetsUniformsOfItsOwnAndPassesThatDifferOnlyInThemShareAProgram) {
+  AddContent(R"(
+Snippet:
+  Pinned Pass:
+    params: {blend: "Off", uniforms: {}}
+    source: |
+      uniform float _Red;
+      uniform vec4 _Picked;
+      #ifdef VERTEX
+      void main() { gl_Position = uViewProjection * vec4(WorldPoint(aPosition), 1.0); }
+      #else
+      void main() { oColor = vec4(_Red, 0, 0, 1) + _Picked; }
+      #endif
+    blend: $blend
+    uniforms: $uniforms
+Shader:
+  Pinned:
+    properties: {_Mine: "#00FF00", _None: [0, 0, 0, 0]}
+    passes:
+      - {use: Pinned Pass, uniforms: {_Red: 0, _Picked: _Mine}}
+      - {use: Pinned Pass, blend: Additive, uniforms: {_Red: 1, _Picked: _None}}
+  Faulty:
+    passes: [{use: Pinned Pass, uniforms: {_Red: lots}}])");
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("_Red")));
+  const Shader& pinned = *Assets::Find<Shader>("Pinned");
+  Material* material = Spawn("MeshRenderer: {mesh: {box: 2}, material: {shader: Pinned}}")
+                           ->GetComponent<MeshRenderer>()
+                           ->GetMaterial();
+  material->SetFloat("_Red", 0.5f);
+  EXPECT_THAT(At(100, 100), Shows(Color(1, 1, 0, 1)));
+  EXPECT_EQ(pinned.Gpu()[0], pinned.Gpu()[1]);
+}
+
 TEST_F(DrawingTest, AFruitIsOutlinedAndSquashesSpreadsAndFlashes) {
   camera->orthographicSize = 1;
   Material* skin =
@@ -236,6 +269,7 @@ TEST_F(DrawingTest, AFruitIsOutlinedAndSquashesSpreadsAndFlashes) {
   skin->SetFloat("_SquishPower", 0);
   skin->SetFloat("_FlyInfluence", 1);
   EXPECT_GT(body().Size().x, body().Size().y * 1.8f);
+  skin->SetFloat("_SquishPower", 0.7f);
   skin->SetShader(Assets::Find<Shader>("Custom/Toon Lit Outline No Squish"));
   EXPECT_EQ(body().Size(), round.Size());
 

@@ -68,6 +68,25 @@ std::shared_ptr<Shader> PlainBatchShader() {
 
 Shader::Queue QueueOf(const MeshDraw& draw) { return draw.material->GetShader()->queue; }
 
+// What a uniform of a pass reads: the material's property, which a pass may name in its place, a
+// number that the pass sets, or else a global value.
+struct UniformValue {
+  const ShaderProperty* property = nullptr;
+  Vector4 value{0};
+};
+
+UniformValue ValueOf(const GpuProgram::Uniform& uniform, const ShaderPass& pass,
+                     const Material& material) {
+  int property = uniform.property;
+  if (const ShaderPass::Setting* setting = pass.SettingOf(uniform.name)) {
+    if (setting->property < 0) return {nullptr, Vector4(setting->value, 0, 0, 0)};
+    property = setting->property;
+  }
+  if (property >= 0)
+    return {&material.Properties()[property], material.Properties()[property].value};
+  return {nullptr, Shader::GetGlobalVector(uniform.name)};
+}
+
 float DepthOf(const View& view, Vector3 point) { return (view.worldToView * Vector4(point, 1)).z; }
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
@@ -317,17 +336,17 @@ size_t Painter::SolidsKey(const View& view) const {
     hash.Add(std::pair(call.material, &shader));
     hash.Add(std::pair(call.mesh->subMesh, IsMirrored(*call.mesh) ? 1ull : 0ull));
     hash.Add(&instanceRows[call.first * 3], call.count * kInstanceBytes);
-    for (const std::shared_ptr<GpuProgram>& program : shader.Gpu()) {
-      hash.Add(program.get());
-      readsRealTime |= program->ReadsRealTime();
-      for (const GpuProgram::Uniform& uniform : program->Uniforms()) {
-        const ShaderProperty* property =
-            uniform.property >= 0 ? &call.material->Properties()[uniform.property] : nullptr;
+    for (size_t pass = 0; pass < shader.passes.size(); ++pass) {
+      const GpuProgram& program = *shader.Gpu()[pass];
+      hash.Add(&program);
+      readsRealTime |= program.ReadsRealTime();
+      for (const GpuProgram::Uniform& uniform : program.Uniforms()) {
+        const auto [property, value] = ValueOf(uniform, shader.passes[pass], *call.material);
         if (uniform.type == GL_SAMPLER_2D) {
           const Texture& texture = property && property->texture ? *property->texture : white;
           hash.Add(std::pair(&texture, &texture.Gpu()));
         } else {
-          hash.Add(property ? property->value : Shader::GetGlobalVector(uniform.name));
+          hash.Add(value);
         }
       }
     }
@@ -376,7 +395,7 @@ void Painter::Execute(const Call& call, const View& view, DrawCounts& counts) co
     if (!program.IsValid()) continue;
     if (call.mesh && program.ReadsOutward()) call.mesh->mesh->Gpu().FeedOutward(*call.mesh->mesh);
     SetStates(shader.passes[i], view, call.mesh && IsMirrored(*call.mesh));
-    SetUniforms(program, call);
+    SetUniforms(program, shader.passes[i], call);
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)),
                             instances);
@@ -401,11 +420,11 @@ void Painter::BindGeometry(const Call& call) const {
   }
 }
 
-void Painter::SetUniforms(const GpuProgram& program, const Call& call) const {
+void Painter::SetUniforms(const GpuProgram& program, const ShaderPass& pass,
+                          const Call& call) const {
   program.Use();
   for (const GpuProgram::Uniform& uniform : program.Uniforms()) {
-    const ShaderProperty* property =
-        uniform.property >= 0 ? &call.material->Properties()[uniform.property] : nullptr;
+    const auto [property, value] = ValueOf(uniform, pass, *call.material);
     if (uniform.type == GL_SAMPLER_2D) {
       const Texture* texture = property ? property->texture.Get() : nullptr;
       if (call.batch && call.batch->texture && uniform.name == kMainTexture) {
@@ -414,7 +433,6 @@ void Painter::SetUniforms(const GpuProgram& program, const Call& call) const {
       (texture ? *texture : white).Gpu().Bind(uniform.unit);
       continue;
     }
-    const Vector4 value = property ? property->value : Shader::GetGlobalVector(uniform.name);
     uniform.type == GL_FLOAT ? glUniform1f(uniform.location, value.x)
                              : glUniform4fv(uniform.location, 1, &value.x);
   }

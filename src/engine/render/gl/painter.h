@@ -64,7 +64,7 @@ class Painter {
              bool clears = true) const;
   void Execute(const Call& call, const View& view, DrawCounts& counts) const;
   void BindGeometry(const Call& call) const;
-  void SetUniforms(const GpuProgram& program, const Call& call) const;
+  void SetUniforms(const GpuProgram& program, const ShaderPass& pass, const Call& call) const;
 
   std::vector<Call> calls;
   size_t solidCalls = 0;  // They come first.
