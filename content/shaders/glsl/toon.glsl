@@ -15,10 +15,8 @@ void main() {
   vSweep = dot(world - WorldPoint(vec3(0.0)), vec3(0.16, 0.22, 0.1)) - uTime.x * 0.7;
   world.y += sin(uTime.x * _MoveSpeed) * _MoveHeight;
 #endif
-#ifdef SWAY
   float gust = sin(uTime.x * _SwaySpeed + dot(WorldPoint(vec3(0.0)).xz, vec2(0.7, 0.4)));
   world.x += gust * _Sway * max(aPosition.y, 0.0);
-#endif
 #ifdef GROUND
   vPattern = world.xz;
 #endif
