@@ -14,8 +14,10 @@ GLenum FormatOf(const Pixels& pixels) {
   return pixels.channels == 1 ? GL_RED : pixels.channels == 3 ? GL_RGB : GL_RGBA;
 }
 
+// The driver would keep three channels in four bytes; opaque pictures, the sky's faces, are baked
+// for two.
 GLenum StorageOf(const Pixels& pixels) {
-  return pixels.channels == 1 ? GL_R8 : pixels.channels == 3 ? GL_RGB8 : GL_RGBA8;
+  return pixels.channels == 1 ? GL_R8 : pixels.channels == 3 ? GL_RGB565 : GL_RGBA8;
 }
 
 // Vertices in one place share a direction, or the outline would crack open at every crease.
