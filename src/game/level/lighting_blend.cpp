@@ -1,6 +1,7 @@
 #include "game/level/lighting_blend.h"
 
 #include "engine/render/render_settings.h"
+#include "engine/scene/scenes.h"
 #include "game/level/biome_art_kit.h"
 
 namespace tg {
@@ -55,6 +56,9 @@ Routine BlendLighting(const BiomeArtKit* kit, float seconds) {
     co_await NextFrame();
   }
   if (sky) FinishSkyBlend(*sky);
+  // By then the last biome's sky and chunks are let go; the heap gives back some 6 MB (2-3 ms).
+  co_await RealSeconds(4);
+  Scenes::ReleaseUnusedMemory();
 }
 
 }  // namespace tg
