@@ -146,11 +146,18 @@ bool Texture::IsPainted() const { return !painter || gpu.Use<GpuTexture>(); }
 // Pictures and mipmaps are slow to make again, so a texture that has either stays.
 GpuTexture& Texture::Gpu() const {
   constexpr Vector2 kLargestHalfScaleScreen{576, 1024};
-  const bool halve = forFullScale && (Screen::Width() <= kLargestHalfScaleScreen.x ||
-                                      Screen::Height() <= kLargestHalfScaleScreen.y);
-  if (!gpu.Use<GpuTexture>() || halve != isHalvedOnGpu) {
+  const bool isSmallScreen =
+      Screen::Width() <= kLargestHalfScaleScreen.x || Screen::Height() <= kLargestHalfScaleScreen.y;
+  const bool halve = forFullScale && isSmallScreen;
+  // An opaque picture, the sky's, is shown at about its own size there, too close to it for the
+  // dither to be seen; it saves a quarter of a run's textures.
+  const bool sixteenBits = pixels.channels == 3 && isSmallScreen;
+  if (!gpu.Use<GpuTexture>() || halve != isHalvedOnGpu || sixteenBits != isSixteenBitsOnGpu) {
     isHalvedOnGpu = halve;
-    gpu.Set(std::make_shared<GpuTexture>(halve ? GetPixels().Halved() : GetPixels(), sampling),
+    isSixteenBitsOnGpu = sixteenBits;
+    TextureSampling form = sampling;
+    form.sixteenBits = sixteenBits;
+    gpu.Set(std::make_shared<GpuTexture>(halve ? GetPixels().Halved() : GetPixels(), form),
             !sampling.mipmaps && !painter);
   }
   return *gpu.Use<GpuTexture>();

@@ -36,6 +36,8 @@ struct Pixels {
 struct TextureSampling {
   bool repeat = false;
   bool mipmaps = false;
+  // Three channels kept in two bytes, 5, 6 and 5 bits, with an ordered dither against banding.
+  bool sixteenBits = false;
 };
 
 class Texture : public Holdable {
@@ -75,6 +77,7 @@ class Texture : public Holdable {
   mutable std::function<Pixels()> painter;
   mutable GpuCopy gpu;
   mutable bool isHalvedOnGpu = false;
+  mutable bool isSixteenBitsOnGpu = false;
 };
 
 }  // namespace tg

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/base/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -126,6 +128,33 @@ TEST_F(DrawingTest, TheSkyBlendsFromItsFirstSetToItsSecondInEveryDirection) {
     for (float blend : {0.0f, 0.25f, 1.0f, 1.2f}) {
       sky->SetFloat("_Blend", blend);
       EXPECT_THAT(At(100, 100), Shows(Lerp(kRed, kBlue, blend))) << face << " at " << blend;
+    }
+  }
+}
+
+TEST_F(DrawingTest, AnOpaquePictureIsDitheredToSixteenBitsOnASmallScreenOnly) {
+  const Pixels grey{256, 256, 3, std::vector<uint8_t>(256 * 256 * 3, 100)};
+  const auto picture = std::make_shared<Texture>(grey);
+  camera->orthographic = false;
+  camera->clear = Camera::Clear::Sky;
+  const auto sky = std::make_shared<Material>(Assets::Find<Shader>("Custom/Skybox Blend"));
+  sky->SetTexture("_FrontTex", picture);
+  RenderSettings::Current().skybox = sky;
+  for (const glm::ivec2& screen : {glm::ivec2(200, 200), glm::ivec2(600, 1100)}) {
+    Device().screenSize = screen;
+    Renderer::DrawFrame();
+    const Pixels block = Renderer::ReadPixels(screen.x / 2, screen.y / 2, 4, 4);
+    std::set<uint8_t> reds;
+    float sum = 0;
+    for (int i = 0; i < 16; ++i) {
+      reds.insert(block.bytes[i * block.channels]);
+      sum += block.bytes[i * block.channels];
+    }
+    EXPECT_NEAR(sum / 16, 100, 1.5) << screen.x;
+    if (screen.x == 200) {
+      EXPECT_GT(reds.size(), 1) << "a mix of the levels either side of 100 in 5 bits";
+    } else {
+      EXPECT_THAT(reds, testing::ElementsAre(100));
     }
   }
 }

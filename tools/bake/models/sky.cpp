@@ -15,20 +15,6 @@ const std::array<glm::mat3, 6> kFaceAxes{{{kRight, kUp, kForward},
 // The run looks mostly at the front, and hardly ever straight up or down.
 constexpr std::array kFaceSizes{1024, 512, 640, 640, 256, 256};
 
-// The game keeps the sky at 5, 6 and 5 bits of red, green and blue: dithered to those levels here,
-// its gradients do not band there.
-Color DitheredToSixteenBits(Color color, int x, int y) {
-  constexpr std::array<std::array<int, 4>, 4> kOrder{
-      {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}}};
-  constexpr std::array kLevels{31.0f, 63.0f, 31.0f};
-  const float threshold = (kOrder[y % 4][x % 4] + 0.5f) / 16;
-  for (int i = 0; i < 3; ++i) {
-    color[i] =
-        std::min(std::floor(Clamp01(color[i]) * kLevels[i] + threshold), kLevels[i]) / kLevels[i];
-  }
-  return color;
-}
-
 // Everything is laid out in degrees: x round from +z, y above the recipe's horizon.
 struct Brush {
   Vector2 point;
@@ -205,7 +191,7 @@ std::array<Pixels, kSkyFaceNames.size()> PaintSky(const Node& recipe) {
     for (int i = 0; i < size * size; ++i) {
       const Vector2 point = (Vector2(i % size, i / size) + 0.5f) * (2.0f / size) - 1.0f;
       const Color color = sky.ColorToward(kFaceAxes[face] * Vector3(point, 1), 140.0f / size);
-      faces[face].Set(i % size, i / size, DitheredToSixteenBits(color, i % size, i / size));
+      faces[face].Set(i % size, i / size, color);
     }
   }
   return faces;

@@ -14,10 +14,43 @@ GLenum FormatOf(const Pixels& pixels) {
   return pixels.channels == 1 ? GL_RED : pixels.channels == 3 ? GL_RGB : GL_RGBA;
 }
 
-// The driver would keep three channels in four bytes; opaque pictures, the sky's faces, are baked
-// for two.
 GLenum StorageOf(const Pixels& pixels) {
-  return pixels.channels == 1 ? GL_R8 : pixels.channels == 3 ? GL_RGB565 : GL_RGBA8;
+  return pixels.channels == 1 ? GL_R8 : pixels.channels == 3 ? GL_RGB8 : GL_RGBA8;
+}
+
+// Each channel takes the level below its value plus a threshold from a 4 x 4 ordered pattern:
+// floor(value / 255 * levels + (threshold + 0.5) / 16), looked up in tables made once.
+std::vector<uint16_t> DitheredToSixteenBits(const Pixels& pixels) {
+  constexpr std::array<std::array<int, 4>, 4> kOrder{
+      {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}}};
+  using Table = std::array<std::array<uint16_t, 256>, 16>;
+  static const std::array<Table, 3> kLevels = [] {
+    std::array<Table, 3> tables{};
+    constexpr std::array kCounts{31, 63, 31};
+    constexpr std::array kShifts{11, 5, 0};
+    for (int channel = 0; channel < 3; ++channel) {
+      for (int threshold = 0; threshold < 16; ++threshold) {
+        for (int value = 0; value < 256; ++value) {
+          const int count = kCounts[channel];
+          const int level =
+              std::min((value * count * 32 + (2 * threshold + 1) * 255) / 8160, count);
+          tables[channel][threshold][value] = static_cast<uint16_t>(level << kShifts[channel]);
+        }
+      }
+    }
+    return tables;
+  }();
+  std::vector<uint16_t> packed(size_t{1} * pixels.width * pixels.height);
+  const uint8_t* in = pixels.bytes.data();
+  uint16_t* out = packed.data();
+  for (int y = 0; y < pixels.height; ++y) {
+    for (int x = 0; x < pixels.width; ++x, in += 3) {
+      const int threshold = kOrder[y % 4][x % 4];
+      *out++ = kLevels[0][threshold][in[0]] | kLevels[1][threshold][in[1]] |
+               kLevels[2][threshold][in[2]];
+    }
+  }
+  return packed;
 }
 
 // Vertices in one place share a direction, or the outline would crack open at every crease.
@@ -74,7 +107,8 @@ void GpuMesh::FeedOutward(const Mesh& mesh) {
   Feed(kOutward, 3, sizeof(Vector3), 0);
 }
 
-GpuTexture::GpuTexture(const Pixels& pixels, TextureSampling sampling) : mipmaps(sampling.mipmaps) {
+GpuTexture::GpuTexture(const Pixels& pixels, TextureSampling sampling)
+    : mipmaps(sampling.mipmaps), sixteenBits(sampling.sixteenBits && pixels.channels == 3) {
   Bind(0);
   const GLint wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -93,6 +127,11 @@ GpuTexture::GpuTexture(const Pixels& pixels, TextureSampling sampling) : mipmaps
 
 void GpuTexture::Define(int level, const Pixels& pixels) const {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (sixteenBits && !pixels.bytes.empty()) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGB565, pixels.width, pixels.height, 0, GL_RGB,
+                 GL_UNSIGNED_SHORT_5_6_5, DitheredToSixteenBits(pixels).data());
+    return;
+  }
   glTexImage2D(GL_TEXTURE_2D, level, StorageOf(pixels), pixels.width, pixels.height, 0,
                FormatOf(pixels), GL_UNSIGNED_BYTE,
                pixels.bytes.empty() ? nullptr : pixels.bytes.data());

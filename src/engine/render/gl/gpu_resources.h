@@ -83,6 +83,7 @@ class GpuTexture {
 
   GlName texture{glGenTextures, glDeleteTextures};
   bool mipmaps;
+  bool sixteenBits;
 };
 
 class GpuProgram {
