@@ -16,11 +16,16 @@ int DrawAndWait();
 class FrameTimes {
  public:
   void RunFrame(bool draw = true);
-  // Adds `median`, `p99` and `worst`, in milliseconds, and the most `triangles` in a frame.
+  // Adds `median`, `p99` and `worst`, in milliseconds, and the most `triangles` in a frame; and
+  // the medians of where a frame's time goes: `update` (the game), `submit` (the drawing calls,
+  // which on a software rasteriser do the vertices) and `wait` (for the rasteriser's threads).
   void Report(benchmark::State& state);
 
  private:
   std::vector<double> milliseconds;
+  std::vector<double> updates;
+  std::vector<double> submits;
+  std::vector<double> waits;
   int mostTriangles = 0;
 };
 

@@ -46,10 +46,15 @@ const GpuTarget& PrepareTarget(Renderer::Edges edges) {
   return *target;
 }
 
-// Tells which spheres are in sight and large enough to matter.
+// Tells which spheres are in sight and large enough to matter, and which the overlay will cover.
 class Sight {
  public:
-  explicit Sight(const View& view) : rows(glm::transpose(view.projection * view.worldToView)) {
+  explicit Sight(const View& view)
+      : rows(glm::transpose(view.projection * view.worldToView)),
+        isOrthographic(view.projection[3][3] != 0),
+        reach(view.projection[0][0], view.projection[1][1]),
+        size(view.size),
+        occluders(view.occluders) {
     for (int i = 0; i < 6; ++i) {
       const Vector4 plane = i % 2 ? rows[3] - rows[i / 2] : rows[3] + rows[i / 2];
       planes[i] = plane / glm::length(Vector3(plane));
@@ -63,11 +68,48 @@ class Sight {
            std::ranges::all_of(planes, [&](Vector4 p) { return glm::dot(p, center) > -sphere.w; });
   }
 
+  // Whether the sphere's picture lies wholly inside a part of the screen that the overlay covers,
+  // where the depth is stamped nearest and nothing that is tested against it shows.
+  bool IsCovered(const Vector4& sphere) const {
+    if (occluders.empty()) return false;
+    const Vector4 center(Vector3(sphere), 1);
+    const Vector2 middle(glm::dot(rows[0], center), glm::dot(rows[1], center));
+    const float depth = glm::dot(rows[3], center);
+    // Within the sphere, the depth and the point's place across vary by its radius at most; the
+    // picture's extremes lie at the corners of that range.
+    const float nearest = isOrthographic ? 1 : depth - sphere.w;
+    const float farthest = isOrthographic ? 1 : depth + sphere.w;
+    if (nearest <= 1e-4f) return false;
+    const Vector2 across = reach * sphere.w;
+    Vector2 low(std::numeric_limits<float>::max());
+    Vector2 high(std::numeric_limits<float>::lowest());
+    for (const Vector2& side : {middle - across, middle + across}) {
+      for (const float w : {nearest, farthest}) {
+        low = glm::min(low, side / w);
+        high = glm::max(high, side / w);
+      }
+    }
+    // Pixels, with one to spare for what a vertex shader moves.
+    low = (low * 0.5f + 0.5f) * size - 1.0f;
+    high = (high * 0.5f + 0.5f) * size + 1.0f;
+    return std::ranges::any_of(occluders, [&](const Vector4& covered) {
+      return low.x >= covered.x && low.y >= covered.y && high.x <= covered.z && high.y <= covered.w;
+    });
+  }
+
  private:
   Matrix4 rows;
+  bool isOrthographic;
+  Vector2 reach;  // of a metre across, on the screen from -1 to 1 at a depth of one metre
+  Vector2 size;
+  std::span<const Vector4> occluders;
   std::array<Vector4, 6> planes;
   float leastRadiusPerDepth;
 };
+
+bool IsDepthTested(const Material& material) {
+  return std::ranges::all_of(material.GetShader()->passes, &ShaderPass::depthTest);
+}
 
 View ScreenView() {
   return {.size = Screen::Size(),
@@ -99,8 +141,15 @@ std::vector<MeshDraw> MeshesSeenBy(const Camera& camera, const View& view) {
   const Sight sight(view);
   std::vector<MeshDraw> draws;
   for (const MeshRenderer* renderer : MeshRenderer::All()) {
-    if (camera.Sees(renderer->Object()->GetLayer()) && sight.Takes(renderer->WorldSphere())) {
-      renderer->AddDraws(draws);
+    const Vector4 sphere = renderer->WorldSphere();
+    if (!camera.Sees(renderer->Object()->GetLayer()) || !sight.Takes(sphere)) continue;
+    const size_t first = draws.size();
+    renderer->AddDraws(draws);
+    if (sight.IsCovered(sphere)) {
+      const auto hidden = std::ranges::remove_if(
+          draws.begin() + static_cast<ptrdiff_t>(first), draws.end(),
+          [](const MeshDraw& draw) { return IsDepthTested(*draw.material); });
+      draws.erase(hidden.begin(), hidden.end());
     }
   }
   return draws;
@@ -156,6 +205,7 @@ DrawCounts Renderer::DrawFrame(Edges edges) {
     return true;
   }();
   GpuCopy::DropIdle();
+  Painter::Get().StartFrame();
   for (const Held<Texture>& texture : std::exchange(*texturesToPrepare, {})) texture->Gpu();
   const GpuTarget& target = PrepareTarget(edges);
   DrawCounts counts;

@@ -199,6 +199,28 @@ TEST_F(DrawingTest, TheWorldIsNotShadedWhereAnOpaquePartOfTheOverlayWillCoverIt)
   EXPECT_THAT(At(100, 100), Shows(shaded));
 }
 
+// Whatever the projection: a mesh is left out only where all of its picture would be covered.
+TEST_F(DrawingTest, AMeshWhollyUnderAnOpaquePartOfTheOverlayIsLeftOut) {
+  MeshRenderer* box = Box("#FF0000", "scale: 0.5");
+  const Quad card(nullptr, kBlue, {.isOpaque = true, .opaquePart = Rect{{60, 60}, {140, 140}}});
+  const auto drawsBox = [] { return Renderer::DrawFrame().triangles > 2; };
+  for (const bool orthographic : {true, false}) {
+    SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
+    camera->orthographic = orthographic;
+    box->Object()->SetPosition({0, 0, 0});
+    EXPECT_FALSE(drawsBox());
+    box->Object()->SetPosition({0, 2, 0});  // Across the card's top edge.
+    EXPECT_TRUE(drawsBox());
+    // Round the camera, a perspective puts it everywhere.
+    box->Object()->SetPosition({0, 0, -9.5f});
+    EXPECT_EQ(drawsBox(), !orthographic);
+  }
+  // Its picture is read before the overlay covers it.
+  box->Object()->SetPosition({0, 0, 0});
+  camera->OnRendered.Add(camera, [] {});
+  EXPECT_TRUE(drawsBox());
+}
+
 // From the third still frame on, the world's solid meshes are copied from the frame before.
 TEST_F(DrawingTest, AStillWorldLooksTheSameUnderTheOverlayAndIsRedrawnWhenAnythingInItChanges) {
   MeshRenderer* box = Box("#FFFFFF");

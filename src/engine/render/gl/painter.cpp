@@ -399,7 +399,13 @@ void Painter::Execute(const Call& call, const View& view, DrawCounts& counts) co
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)),
                             instances);
-    counts += {1, static_cast<int>(indexCount / 3 * instances)};
+    const int triangles = static_cast<int>(indexCount / 3 * instances);
+    counts += {1, triangles};
+    trianglesUnflushed += triangles;
+    if (trianglesUnflushed >= kTrianglesPerFlush) {
+      glFlush();
+      trianglesUnflushed = 0;
+    }
   }
 }
 

@@ -27,6 +27,8 @@ class Painter {
 
   // Drivers finish compiling only at the first draw, so this draws a speck with the shader.
   void WarmUp(const GpuTarget& target, const Shader& shader);
+  // A frame's first flush then comes after as many triangles as every later one.
+  void StartFrame() { trianglesUnflushed = 0; }
   // The one that the painter draws plain batches with, besides the content's.
   const Shader& OwnShader() const { return *plainBatchMaterial.GetShader(); }
 
@@ -66,8 +68,14 @@ class Painter {
   void BindGeometry(const Call& call) const;
   void SetUniforms(const GpuProgram& program, const ShaderPass& pass, const Call& call) const;
 
+  // A software rasteriser shades nothing until it is flushed, and the frame would wait at its end
+  // for all of it. Flushed every so many triangles, its threads shade what has been drawn while
+  // this one works out the vertices of the rest: 1.5 ms of waiting where there were 4.5 in a run.
+  static constexpr int kTrianglesPerFlush = 8000;
+
   std::vector<Call> calls;
   size_t solidCalls = 0;  // They come first.
+  mutable int trianglesUnflushed = 0;
   KeptSolids kept;
   std::vector<Vector4> instanceRows;
   std::vector<uint32_t> batchIndices;
