@@ -81,8 +81,9 @@ std::vector<Vector3> OutwardDirections(const Mesh& mesh) {
 
 // What the driver keeps of a `MeshVertex`. Positions stay floats for precision over a chunk, and
 // texture coordinates because the ground's read values above 500 as flags and the rest as metres.
-// Colours are halves, not bytes, because the ground keeps numbers there that go past 0..1 (its
-// valley's tone) or want finer steps (the trail's width in tens of metres).
+// Colours are halves, not bytes: the ground keeps numbers there that go past 0..1 (its valley's
+// tone) or want finer steps (its trail's half-width in tens of metres, which bytes would cut into
+// steps of 4 cm). Halves put a falling flake's phase, kept in its red, a hair from where floats do.
 struct GpuVertex {
   Vector3 position;
   Vector2 uv;
@@ -92,10 +93,6 @@ struct GpuVertex {
 };
 static_assert(sizeof(GpuVertex) == 36);
 
-uint32_t PackedDirection(const Vector3& direction) {
-  return glm::packSnorm3x10_1x2(Vector4(direction, 0));
-}
-
 std::vector<GpuVertex> Packed(const std::vector<MeshVertex>& vertices) {
   std::vector<GpuVertex> packed;
   packed.reserve(vertices.size());
@@ -103,7 +100,7 @@ std::vector<GpuVertex> Packed(const std::vector<MeshVertex>& vertices) {
     GpuVertex& to = packed.emplace_back(GpuVertex{vertex.position, vertex.uv});
     for (int i = 0; i < 4; ++i) to.color[i] = glm::packHalf1x16(vertex.color[i]);
     to.glowAndOutline = {glm::packHalf1x16(vertex.glow), glm::packHalf1x16(vertex.outline)};
-    to.normal = PackedDirection(vertex.normal);
+    to.normal = glm::packSnorm3x10_1x2(Vector4(vertex.normal, 0));
   }
   return packed;
 }
@@ -141,15 +138,13 @@ GpuMesh::GpuMesh(const Mesh& mesh)
 void GpuMesh::FeedOutward(const Mesh& mesh) {
   if (hasOutward) return;
   hasOutward = true;
-  std::vector<uint32_t> directions;
-  for (const Vector3& direction : OutwardDirections(mesh)) {
-    directions.push_back(PackedDirection(direction));
-  }
+  // Floats: at ten bits a part, the smoothed edges of outlines move by a pixel here and there.
+  const std::vector<Vector3> directions = OutwardDirections(mesh);
   Bind();
   glBindBuffer(GL_ARRAY_BUFFER, outwardBuffer);
-  glBufferData(GL_ARRAY_BUFFER, directions.size() * sizeof(uint32_t), directions.data(),
+  glBufferData(GL_ARRAY_BUFFER, directions.size() * sizeof(Vector3), directions.data(),
                GL_STATIC_DRAW);
-  Feed(kOutward, 4, sizeof(uint32_t), 0, GL_INT_2_10_10_10_REV);
+  Feed(kOutward, 3, sizeof(Vector3), 0);
 }
 
 GpuTexture::GpuTexture(const Pixels& pixels, TextureSampling sampling)
