@@ -182,6 +182,24 @@ TEST_F(DrawingTest, EqualMeshesShareADrawUntilOneGetsItsOwnMaterial) {
   EXPECT_THAT(At(100, 160), Shows(kWhite));
 }
 
+// The driver keeps indices at 16 bits where they fit. Here only the last three vertices make a
+// triangle that can be seen, and indices cut to 16 bits would name three that lie on one point.
+TEST_F(DrawingTest, AMeshOfMoreVerticesThanSixteenBitsCanNumberDrawsWhole) {
+  MeshRenderer* renderer = Box("#FF0000");
+  std::vector<MeshVertex> vertices(70000, {.position = {50, 50, 0}, .color = kRed});
+  const std::array corners{Vector3(-2, -2, 0), Vector3(0, 2, 0), Vector3(2, -2, 0)};
+  std::vector<uint32_t> indices;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    indices.push_back(static_cast<uint32_t>(vertices.size() - 3 + i));
+    vertices[indices.back()].position = corners[i];
+  }
+  const auto mesh = std::make_shared<Mesh>();
+  mesh->SetGeometry(std::move(vertices), std::move(indices),
+                    {{0, 3, renderer->GetMesh()->SubMeshes()[0].material}});
+  renderer->SetMesh(mesh);
+  EXPECT_THAT(At(100, 100), Shows(kRed));
+}
+
 // The card's promise is broken on purpose, half see-through, to show what lies under it.
 TEST_F(DrawingTest, TheWorldIsNotShadedWhereAnOpaquePartOfTheOverlayWillCoverIt) {
   Box("#FF0000", "scale: 5");

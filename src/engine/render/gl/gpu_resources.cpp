@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <glm/gtc/packing.hpp>
 #include <unordered_map>
 
 #include "engine/render/mesh.h"
@@ -78,27 +79,66 @@ std::vector<Vector3> OutwardDirections(const Mesh& mesh) {
   return directions;
 }
 
+// What the driver keeps of a `MeshVertex`. Positions stay floats for precision over a chunk, and
+// texture coordinates because the ground's read values above 500 as flags and the rest as metres.
+// Colours are halves, not bytes: the ground keeps numbers there that go past 0..1 (its valley's
+// tone) or want finer steps (its trail's half-width in tens of metres, which bytes would cut into
+// steps of 4 cm). Halves put a falling flake's phase, kept in its red, a hair from where floats do.
+struct GpuVertex {
+  Vector3 position;
+  Vector2 uv;
+  std::array<uint16_t, 4> color;
+  std::array<uint16_t, 2> glowAndOutline;
+  uint32_t normal;  // Ten bits for each part, -1..1.
+};
+static_assert(sizeof(GpuVertex) == 36);
+
+std::vector<GpuVertex> Packed(const std::vector<MeshVertex>& vertices) {
+  std::vector<GpuVertex> packed;
+  packed.reserve(vertices.size());
+  for (const MeshVertex& vertex : vertices) {
+    GpuVertex& to = packed.emplace_back(GpuVertex{vertex.position, vertex.uv});
+    for (int i = 0; i < 4; ++i) to.color[i] = glm::packHalf1x16(vertex.color[i]);
+    to.glowAndOutline = {glm::packHalf1x16(vertex.glow), glm::packHalf1x16(vertex.outline)};
+    to.normal = glm::packSnorm3x10_1x2(Vector4(vertex.normal, 0));
+  }
+  return packed;
+}
+
 }  // namespace
 
-void GpuGeometry::Feed(GLuint attribute, int floats, size_t stride, size_t offset) {
+void GpuGeometry::UploadIndices(const std::vector<uint32_t>& indices, GLenum usage) const {
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+  if (indexType == GL_UNSIGNED_INT) {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), usage);
+    return;
+  }
+  const std::vector<uint16_t> narrow(indices.begin(), indices.end());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, narrow.size() * sizeof(uint16_t), narrow.data(), usage);
+}
+
+void GpuGeometry::Feed(GLuint attribute, int count, size_t stride, size_t offset, GLenum type) {
   glEnableVertexAttribArray(attribute);
-  glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+  const bool normalized = type != GL_FLOAT && type != GL_HALF_FLOAT;
+  glVertexAttribPointer(attribute, count, type, normalized, static_cast<GLsizei>(stride),
                         reinterpret_cast<const void*>(offset));
 }
 
-GpuMesh::GpuMesh(const Mesh& mesh) {
-  Upload(mesh.Vertices(), mesh.Indices(), GL_STATIC_DRAW);
-  Feed(kPosition, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
-  Feed(kUv, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
-  Feed(kColor, 4, sizeof(MeshVertex), offsetof(MeshVertex, color));
-  Feed(kExtra, 2, sizeof(MeshVertex), offsetof(MeshVertex, glow));
-  Feed(kNormal, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+GpuMesh::GpuMesh(const Mesh& mesh)
+    : GpuGeometry(mesh.Vertices().size() <= 65536 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT) {
+  Upload(Packed(mesh.Vertices()), mesh.Indices(), GL_STATIC_DRAW);
+  Feed(kPosition, 3, sizeof(GpuVertex), offsetof(GpuVertex, position));
+  Feed(kUv, 2, sizeof(GpuVertex), offsetof(GpuVertex, uv));
+  Feed(kColor, 4, sizeof(GpuVertex), offsetof(GpuVertex, color), GL_HALF_FLOAT);
+  Feed(kExtra, 2, sizeof(GpuVertex), offsetof(GpuVertex, glowAndOutline), GL_HALF_FLOAT);
+  Feed(kNormal, 4, sizeof(GpuVertex), offsetof(GpuVertex, normal), GL_INT_2_10_10_10_REV);
   for (GLuint row = 0; row < 3; ++row) glVertexAttribDivisor(kModelRow + row, 1);
 }
 
 void GpuMesh::FeedOutward(const Mesh& mesh) {
   if (hasOutward) return;
   hasOutward = true;
+  // Floats: at ten bits a part, the smoothed edges of outlines move by a pixel here and there.
   const std::vector<Vector3> directions = OutwardDirections(mesh);
   Bind();
   glBindBuffer(GL_ARRAY_BUFFER, outwardBuffer);

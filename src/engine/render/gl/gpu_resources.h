@@ -3,6 +3,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,27 +39,44 @@ class GlName {
 // A vertex array with its vertex and index buffers.
 class GpuGeometry {
  public:
-  void Bind() const { glBindVertexArray(array); }
+  explicit GpuGeometry(GLenum indexType = GL_UNSIGNED_INT) : indexType(indexType) {}
 
+  void Bind() const { glBindVertexArray(array); }
+  // GL_UNSIGNED_SHORT or GL_UNSIGNED_INT, as the draw calls name it.
+  GLenum IndexType() const { return indexType; }
+  // Where the index of that number starts in the index buffer, as the draw calls take it.
+  const void* IndexAt(uint32_t index) const {
+    return reinterpret_cast<const void*>(size_t{index} * IndexBytes());
+  }
+
+  // Indices go in at the size of the index type.
   template <typename Vertex>
   void Upload(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices,
               GLenum usage) const {
     Bind();
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), usage);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), usage);
+    UploadIndices(indices, usage);
   }
 
-  // Reads floats from the array buffer that is bound.
-  static void Feed(GLuint attribute, int floats, size_t stride, size_t offset);
+  // Reads the attribute from the array buffer that is bound. The shader gets floats whatever the
+  // type: integers arrive normalized, to 0..1 or -1..1.
+  static void Feed(GLuint attribute, int count, size_t stride, size_t offset,
+                   GLenum type = GL_FLOAT);
 
  private:
+  size_t IndexBytes() const { return indexType == GL_UNSIGNED_SHORT ? 2 : 4; }
+  void UploadIndices(const std::vector<uint32_t>& indices, GLenum usage) const;
+
   GlName array{glGenVertexArrays, glDeleteVertexArrays};
   GlName vertexBuffer{glGenBuffers, glDeleteBuffers};
   GlName indexBuffer{glGenBuffers, glDeleteBuffers};
+  GLenum indexType;
 };
 
+// A mesh in the driver's layout, which takes less memory than `MeshVertex` for the same look:
+// normals at ten bits a part, colours, glow and outline as half floats, and indices at 16 bits
+// where there are few enough vertices.
 class GpuMesh : public GpuGeometry {
  public:
   explicit GpuMesh(const Mesh& mesh);

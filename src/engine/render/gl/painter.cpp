@@ -388,7 +388,7 @@ void Painter::Execute(const Call& call, const View& view, DrawCounts& counts) co
   const uint32_t firstIndex = call.mesh ? call.mesh->subMesh->firstIndex : call.first;
   const uint32_t indexCount = call.mesh ? call.mesh->subMesh->indexCount : call.count;
   const uint32_t instances = call.mesh ? call.count : 1;
-  BindGeometry(call);
+  const GpuGeometry& geometry = BindGeometry(call);
   SetClip(call.batch);
   for (size_t i = 0; i < shader.passes.size(); ++i) {
     const GpuProgram& program = *shader.Gpu()[i];
@@ -396,9 +396,8 @@ void Painter::Execute(const Call& call, const View& view, DrawCounts& counts) co
     if (call.mesh && program.ReadsOutward()) call.mesh->mesh->Gpu().FeedOutward(*call.mesh->mesh);
     SetStates(shader.passes[i], view, call.mesh && IsMirrored(*call.mesh));
     SetUniforms(program, shader.passes[i], call);
-    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)),
-                            instances);
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, geometry.IndexType(),
+                            geometry.IndexAt(firstIndex), instances);
     const int triangles = static_cast<int>(indexCount / 3 * instances);
     counts += {1, triangles};
     trianglesUnflushed += triangles;
@@ -409,21 +408,23 @@ void Painter::Execute(const Call& call, const View& view, DrawCounts& counts) co
   }
 }
 
-void Painter::BindGeometry(const Call& call) const {
+const GpuGeometry& Painter::BindGeometry(const Call& call) const {
   if (call.batch) {
     batchGeometry.Bind();
     glVertexAttrib3f(kNormal, 0, 1, 0);
     for (GLuint row = 0; row < 3; ++row) {
       glVertexAttrib4f(kModelRow + row, row == 0, row == 1, row == 2, 0);
     }
-    return;
+    return batchGeometry;
   }
-  call.mesh->mesh->Gpu().Bind();
+  const GpuMesh& geometry = call.mesh->mesh->Gpu();
+  geometry.Bind();
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
   for (GLuint row = 0; row < 3; ++row) {
     GpuGeometry::Feed(kModelRow + row, 4, kInstanceBytes,
                       call.first * kInstanceBytes + row * sizeof(Vector4));
   }
+  return geometry;
 }
 
 void Painter::SetUniforms(const GpuProgram& program, const ShaderPass& pass,

@@ -65,7 +65,8 @@ class Painter {
   void Begin(const GpuTarget& target, const View& view, const DrawList& batches,
              bool clears = true) const;
   void Execute(const Call& call, const View& view, DrawCounts& counts) const;
-  void BindGeometry(const Call& call) const;
+  // Returns what it bound, whose index type the draw names.
+  const GpuGeometry& BindGeometry(const Call& call) const;
   void SetUniforms(const GpuProgram& program, const ShaderPass& pass, const Call& call) const;
 
   // A software rasteriser shades nothing until it is flushed, and the frame would wait at its end
