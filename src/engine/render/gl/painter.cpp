@@ -23,8 +23,9 @@ void main() {
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 #else
-// The bias keeps a sprite from taking a mipmap that is smaller than it is shown.
-void main() { oColor = texture(_MainTex, vUv, -0.45) * vColor; }
+// The bias keeps a sprite from taking a mipmap that is smaller than it is shown. Read from a
+// uniform, it costs the software rasteriser less than as a constant.
+void main() { oColor = texture(_MainTex, vUv, _LodBias) * vColor; }
 #endif
 )";
 
@@ -58,6 +59,7 @@ std::shared_ptr<Shader> PlainBatchShader() {
   shader->SetName("Plain Batch");
   shader->queue = Shader::Queue::Transparent;
   shader->properties.push_back({std::string(kMainTexture), ShaderProperty::Kind::Texture, {}, {}});
+  shader->properties.push_back({"_LodBias", ShaderProperty::Kind::Float, Vector4(-0.45f), {}});
   ShaderPass& pass = shader->passes.emplace_back();
   pass.source = kPlainBatchSource;
   pass.blend = ShaderPass::Blend::Alpha;
