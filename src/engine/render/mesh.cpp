@@ -48,6 +48,13 @@ void Mesh::SetGeometry(std::vector<MeshVertex> newVertices, std::vector<uint32_t
   if (subMeshes.empty()) subMeshes.push_back({0, static_cast<uint32_t>(indices.size()), {}});
   bounds = {};
   for (const MeshVertex& vertex : vertices) bounds.Include(vertex.position);
+  for (SubMesh& part : subMeshes) {
+    part.bounds = {};
+    if (subMeshes.size() == 1) part.bounds = bounds;
+    for (uint32_t i = 0; subMeshes.size() > 1 && i < part.indexCount; ++i) {
+      part.bounds.Include(vertices[indices[part.firstIndex + i]].position);
+    }
+  }
   ++changeCount;
   gpu.Reset();
   collisionTree.reset();

@@ -31,6 +31,9 @@ struct SubMesh {
   uint32_t indexCount = 0;
   Held<Material> material;  // used by a renderer that names none of its own
   bool isShadow = false;    // the soft patch under a model; always the last sub-mesh
+  // Of its own vertices, where a mesh has several parts: a large mesh in pieces is left out of
+  // sight a piece at a time.
+  Bounds bounds;
 
   void Describe(Fields& fields);
 };

@@ -64,8 +64,13 @@ class Sight {
 
   bool Takes(const Vector4& sphere) const {
     const Vector4 center(Vector3(sphere), 1);
-    return sphere.w > leastRadiusPerDepth * glm::dot(rows[3], center) &&
-           std::ranges::all_of(planes, [&](Vector4 p) { return glm::dot(p, center) > -sphere.w; });
+    return sphere.w > leastRadiusPerDepth * glm::dot(rows[3], center) && Sees(sphere);
+  }
+
+  // Whether any of the sphere is in the view, however small.
+  bool Sees(const Vector4& sphere) const {
+    const Vector4 center(Vector3(sphere), 1);
+    return std::ranges::all_of(planes, [&](Vector4 p) { return glm::dot(p, center) > -sphere.w; });
   }
 
   // Whether the sphere's picture lies wholly inside a part of the screen that the overlay covers,
@@ -145,6 +150,17 @@ std::vector<MeshDraw> MeshesSeenBy(const Camera& camera, const View& view) {
     if (!camera.Sees(renderer->Object()->GetLayer()) || !sight.Takes(sphere)) continue;
     const size_t first = draws.size();
     renderer->AddDraws(draws);
+    // Each piece of a mesh in pieces, such as a stretch of ground, is seen or not by itself.
+    if (const Mesh* mesh = renderer->GetMesh(); mesh && mesh->SubMeshes().size() > 1) {
+      const auto unseen = std::ranges::remove_if(
+          draws.begin() + static_cast<ptrdiff_t>(first), draws.end(), [&](MeshDraw& draw) {
+            const Bounds box = draw.subMesh->bounds.Transformed(draw.transform);
+            if (box.IsEmpty()) return true;
+            draw.center = box.Center();
+            return !sight.Sees(Vector4(box.Center(), glm::length(box.Size()) / 2));
+          });
+      draws.erase(unseen.begin(), unseen.end());
+    }
     if (sight.IsCovered(sphere)) {
       const auto hidden = std::ranges::remove_if(
           draws.begin() + static_cast<ptrdiff_t>(first), draws.end(),

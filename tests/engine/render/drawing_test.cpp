@@ -200,6 +200,30 @@ TEST_F(DrawingTest, AMeshOfMoreVerticesThanSixteenBitsCanNumberDrawsWhole) {
   EXPECT_THAT(At(100, 100), Shows(kRed));
 }
 
+// A box in two pieces, one of which is moved out of sight: only the other is drawn, and whole.
+TEST_F(DrawingTest, APieceOfAMeshOutOfSightIsLeftOutByItself) {
+  MeshRenderer* renderer = Box("#FF0000");
+  const Mesh& box = *renderer->GetMesh();
+  std::vector<MeshVertex> vertices = box.Vertices();
+  std::vector<uint32_t> indices = box.Indices();
+  for (const uint32_t index : box.Indices()) {
+    indices.push_back(static_cast<uint32_t>(vertices.size()));
+    vertices.push_back(box.Vertices()[index]);
+    vertices.back().position.x += 50;
+  }
+  const auto count = static_cast<uint32_t>(box.Indices().size());
+  const Held<Material> material = box.SubMeshes()[0].material;
+  const auto pieces = std::make_shared<Mesh>();
+  pieces->SetGeometry(std::move(vertices), std::move(indices),
+                      {{0, count, material}, {count, count, material}});
+  renderer->SetMesh(pieces);
+  EXPECT_EQ(Renderer::DrawFrame().triangles, static_cast<int>(count / 3));
+  EXPECT_THAT(At(100, 100), Shows(kRed));
+  renderer->Object()->SetPosition({-50, 0, 0});
+  EXPECT_EQ(Renderer::DrawFrame().triangles, static_cast<int>(count / 3));
+  EXPECT_THAT(At(100, 100), Shows(kRed));
+}
+
 // The card's promise is broken on purpose, half see-through, to show what lies under it.
 TEST_F(DrawingTest, TheWorldIsNotShadedWhereAnOpaquePartOfTheOverlayWillCoverIt) {
   Box("#FF0000", "scale: 5");

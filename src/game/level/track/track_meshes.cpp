@@ -18,6 +18,10 @@ constexpr float kBareBelow = 0.66f;  // Facets whose normal points up less than 
 constexpr float kFieldSize = 34;
 constexpr float kFacetContrast = 0.12f;
 
+// The ground is drawn in pieces of this length, so that what is behind the camera or off to the
+// side is left out; about six in ten of a chunk's triangles are out of sight at any moment.
+constexpr float kPieceLength = 24;
+
 constexpr float kBoundsStep = 4;
 constexpr float kBoundsHeight = 80;
 constexpr float kBoundsDepth = 30;
@@ -28,15 +32,24 @@ constexpr float kBlotLift = 0.12f;
 struct Builder {
   std::vector<MeshVertex> vertices;
   std::vector<uint32_t> indices;
+  std::vector<SubMesh> pieces;
 
   uint32_t Next() const { return static_cast<uint32_t>(vertices.size()); }
   // Corners go round clockwise, as seen from the side that shows.
   void Quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
     indices.insert(indices.end(), {a, b, c, a, c, d});
   }
+  // Ends the piece that the indices since the last one make. The order of the triangles stays as
+  // it was built, so that colliders find the same ones.
+  void EndPiece() {
+    const uint32_t first = pieces.empty() ? 0 : pieces.back().firstIndex + pieces.back().indexCount;
+    const auto count = static_cast<uint32_t>(indices.size()) - first;
+    if (count > 0) pieces.push_back({first, count});
+  }
   std::shared_ptr<Mesh> Finish() {
+    if (!pieces.empty()) EndPiece();
     auto mesh = std::make_shared<Mesh>();
-    mesh->SetGeometry(std::move(vertices), std::move(indices));
+    mesh->SetGeometry(std::move(vertices), std::move(indices), std::move(pieces));
     return mesh;
   }
 };
@@ -60,8 +73,10 @@ MeshVertex TrackVertex(const TrackShape& shape, float x, float z) {
 
 void AddTrack(const TrackShape& shape, Builder& builder) {
   const int rows = static_cast<int>(shape.length / TrackShape::kRowStep);
+  constexpr int kRowsPerPiece = static_cast<int>(kPieceLength / TrackShape::kRowStep);
   for (int row = 0; row <= rows; ++row) {
     const float z = row * TrackShape::kRowStep;
+    if (row > 0 && row % kRowsPerPiece == 0) builder.EndPiece();
     for (int column = -kSideStrips; column <= kSideStrips; ++column) {
       const uint32_t here = builder.Next();
       builder.vertices.push_back(TrackVertex(shape, ColumnX(shape, column, z), z));
@@ -129,7 +144,11 @@ class ValleySide {
 std::shared_ptr<Mesh> BuildGroundMesh(const TrackShape& shape) {
   Builder builder;
   AddTrack(shape, builder);
-  for (float z = 0; z < shape.length; z += TrackShape::kValleyRowStep) {
+  builder.EndPiece();
+  constexpr int kValleyRowsPerPiece = static_cast<int>(kPieceLength / TrackShape::kValleyRowStep);
+  int valleyRow = 0;
+  for (float z = 0; z < shape.length; z += TrackShape::kValleyRowStep, ++valleyRow) {
+    if (valleyRow > 0 && valleyRow % kValleyRowsPerPiece == 0) builder.EndPiece();
     for (int side : {-1, 1}) ValleySide(shape, side, builder).AddRow(z);
   }
   return builder.Finish();
