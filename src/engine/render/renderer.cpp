@@ -221,7 +221,7 @@ DrawCounts Renderer::DrawFrame(Edges edges) {
     return true;
   }();
   GpuCopy::DropIdle();
-  Painter::Get().StartFrame();
+  Painter::Get().StartFrame(IsSoftwareRasteriser());
   for (const Held<Texture>& texture : std::exchange(*texturesToPrepare, {})) texture->Gpu();
   const GpuTarget& target = PrepareTarget(edges);
   DrawCounts counts;

@@ -403,7 +403,7 @@ void Painter::Execute(const Call& call, const View& view, DrawCounts& counts) co
     const int triangles = static_cast<int>(indexCount / 3 * instances);
     counts += {1, triangles};
     trianglesUnflushed += triangles;
-    if (trianglesUnflushed >= kTrianglesPerFlush) {
+    if (isFlushingOften && trianglesUnflushed >= kTrianglesPerFlush) {
       glFlush();
       trianglesUnflushed = 0;
     }

@@ -27,8 +27,12 @@ class Painter {
 
   // Drivers finish compiling only at the first draw, so this draws a speck with the shader.
   void WarmUp(const GpuTarget& target, const Shader& shader);
-  // A frame's first flush then comes after as many triangles as every later one.
-  void StartFrame() { trianglesUnflushed = 0; }
+  // With `flushesOften`, as a software rasteriser wants, the frame is flushed every so many
+  // triangles; its first flush comes after as many as every later one.
+  void StartFrame(bool flushesOften) {
+    isFlushingOften = flushesOften;
+    trianglesUnflushed = 0;
+  }
   // The one that the painter draws plain batches with, besides the content's.
   const Shader& OwnShader() const { return *plainBatchMaterial.GetShader(); }
 
@@ -76,6 +80,7 @@ class Painter {
 
   std::vector<Call> calls;
   size_t solidCalls = 0;  // They come first.
+  bool isFlushingOften = false;
   mutable int trianglesUnflushed = 0;
   KeptSolids kept;
   std::vector<Vector4> instanceRows;
