@@ -1,5 +1,7 @@
 #include "engine/physics/mesh_collider.h"
 
+#include <algorithm>
+
 #include "engine/physics/internal/shape.h"
 
 namespace tg {
@@ -11,15 +13,20 @@ std::shared_ptr<const physics::TriangleTree> TreeOf(const Mesh* mesh) {
   std::shared_ptr<const physics::TriangleTree>& tree = mesh->CollisionTree();
   if (tree) return tree;
 
-  std::vector<uint32_t> indices = mesh->Indices();
+  // The soft shadows are the last sub-meshes, and are not solid.
+  std::span<const uint32_t> solid = mesh->Indices();
   for (const SubMesh& part : mesh->SubMeshes()) {
-    if (part.isShadow) indices.resize(part.firstIndex);
+    if (part.isShadow) solid = solid.first(std::min<size_t>(solid.size(), part.firstIndex));
   }
-  if (indices.empty()) return nullptr;
-  std::vector<Vector3> positions;
-  positions.reserve(mesh->Vertices().size());
-  for (const MeshVertex& vertex : mesh->Vertices()) positions.push_back(vertex.position);
-  tree = std::make_shared<physics::TriangleTree>(std::move(positions), std::move(indices));
+  if (solid.empty()) return nullptr;
+  const std::vector<MeshVertex>& vertices = mesh->Vertices();
+  tree = std::make_shared<physics::TriangleTree>(physics::TriangleSource{
+      .owner = mesh->KeepGeometry(),
+      .firstPosition = &vertices.front().position,
+      .positionStride = sizeof(MeshVertex),
+      .positionCount = vertices.size(),
+      .indices = solid,
+  });
   return tree;
 }
 

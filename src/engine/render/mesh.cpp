@@ -37,17 +37,22 @@ void Mesh::Describe(Fields& fields) {
               subMeshes);
 }
 
+const std::shared_ptr<const Mesh::Geometry>& Mesh::NoGeometry() {
+  static const std::shared_ptr<const Geometry> none = std::make_shared<Geometry>();
+  return none;
+}
+
 void Mesh::SetGeometry(std::vector<MeshVertex> newVertices, std::vector<uint32_t> newIndices,
                        std::vector<SubMesh> newSubMeshes) {
-  vertices = std::move(newVertices);
-  indices = std::move(newIndices);
+  auto made = std::make_shared<Geometry>(std::move(newVertices), std::move(newIndices));
   // Geometry built a vertex at a time would otherwise keep up to as much room again.
-  vertices.shrink_to_fit();
-  indices.shrink_to_fit();
+  made->vertices.shrink_to_fit();
+  made->indices.shrink_to_fit();
+  geometry = std::move(made);
   subMeshes = std::move(newSubMeshes);
-  if (subMeshes.empty()) subMeshes.push_back({0, static_cast<uint32_t>(indices.size()), {}});
+  if (subMeshes.empty()) subMeshes.push_back({0, static_cast<uint32_t>(Indices().size()), {}});
   bounds = {};
-  for (const MeshVertex& vertex : vertices) bounds.Include(vertex.position);
+  for (const MeshVertex& vertex : Vertices()) bounds.Include(vertex.position);
   ++changeCount;
   gpu.Reset();
   collisionTree.reset();
@@ -65,7 +70,7 @@ void Mesh::Combine(std::span<const CombineEntry> entries, bool mergeSubMeshes) {
     if (!mesh) continue;
     const auto base = static_cast<uint32_t>(allVertices.size());
     const glm::mat3 turnNormal = glm::transpose(glm::inverse(glm::mat3(transform)));
-    for (MeshVertex vertex : mesh->vertices) {
+    for (MeshVertex vertex : mesh->Vertices()) {
       vertex.position = transform * Vector4(vertex.position, 1);
       vertex.normal = glm::normalize(turnNormal * vertex.normal);
       allVertices.push_back(vertex);
@@ -79,7 +84,7 @@ void Mesh::Combine(std::span<const CombineEntry> entries, bool mergeSubMeshes) {
       if (group == groups.end()) group = groups.insert(group, {part.material, part.isShadow, {}});
       for (uint32_t i = 0; i < part.indexCount; ++i) {
         const uint32_t from = mirrors ? part.indexCount - 1 - i : i;
-        group->indices.push_back(base + mesh->indices[part.firstIndex + from]);
+        group->indices.push_back(base + mesh->Indices()[part.firstIndex + from]);
       }
     }
   }

@@ -53,8 +53,11 @@ class Mesh : public Holdable {
   // sub-mesh for each distinct material of the entries; merged, their soft shadows are left out.
   void Combine(std::span<const CombineEntry> entries, bool mergeSubMeshes = true);
 
-  const std::vector<MeshVertex>& Vertices() const { return vertices; }
-  const std::vector<uint32_t>& Indices() const { return indices; }
+  const std::vector<MeshVertex>& Vertices() const { return geometry->vertices; }
+  const std::vector<uint32_t>& Indices() const { return geometry->indices; }
+  // Keeps the vertices and indices of now alive for a reader of them in place, such as the
+  // collision tree, even after the geometry is set anew.
+  std::shared_ptr<const void> KeepGeometry() const { return geometry; }
   const std::vector<SubMesh>& SubMeshes() const { return subMeshes; }
   const Bounds& GetBounds() const { return bounds; }
 
@@ -66,8 +69,13 @@ class Mesh : public Holdable {
   std::shared_ptr<const physics::TriangleTree>& CollisionTree() const { return collisionTree; }
 
  private:
-  std::vector<MeshVertex> vertices;
-  std::vector<uint32_t> indices;
+  struct Geometry {
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+  };
+  static const std::shared_ptr<const Geometry>& NoGeometry();
+
+  std::shared_ptr<const Geometry> geometry = NoGeometry();
   std::vector<SubMesh> subMeshes;
   Bounds bounds;
   mutable GpuCopy gpu;

@@ -89,5 +89,20 @@ TEST_F(RollingTest, CollidersOfOneMeshFollowTheirOwnPlaceAndScale) {
   EXPECT_NEAR(AngleBetween(hit.normal, {0, 1, -2}), 0, 0.1f);
 }
 
+// The tree reads the mesh's own vertices, so the geometry that a placed collider was made from has
+// to last until the collider takes the new one.
+TEST_F(RollingTest, ColliderStandsOnItsMeshsOldTrianglesUntilItTakesTheNewOnes) {
+  const auto mesh = MakeGroundMesh(4, 4, Flat);
+  MeshCollider* collider = PlaceGround(mesh)->GetComponent<MeshCollider>();
+  ASSERT_TRUE(Physics::Raycast({0, 10, 2}, -kUp, 20));
+  mesh->SetGeometry(MakeGroundMesh(4, 4, [](float, float) { return 3.0f; })->Vertices(),
+                    mesh->Indices());
+  std::vector<MeshVertex> reusingFreedRoom(mesh->Vertices().size(), {Vector3(1e6f)});
+
+  EXPECT_NEAR(Physics::Raycast({0, 10, 2}, -kUp, 20).value().point.y, 0, 1e-4f);
+  collider->SetMesh(mesh);
+  EXPECT_NEAR(Physics::Raycast({0, 10, 2}, -kUp, 20).value().point.y, 3, 1e-4f);
+}
+
 }  // namespace
 }  // namespace tg

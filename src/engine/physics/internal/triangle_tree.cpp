@@ -20,12 +20,15 @@ struct NearestCrossing : btTriangleRaycastCallback {
 
 }  // namespace
 
-TriangleTree::TriangleTree(std::vector<Vector3> meshPositions, std::vector<uint32_t> meshIndices)
-    : positions(std::move(meshPositions)),
-      indices(std::move(meshIndices)),
-      triangles(static_cast<int>(indices.size() / 3), reinterpret_cast<int*>(indices.data()),
-                3 * sizeof(uint32_t), static_cast<int>(positions.size()), &positions.front().x,
-                sizeof(Vector3)),
+// Bullet only reads the triangles of a tree that is never refitted, although it asks for them as
+// writable.
+TriangleTree::TriangleTree(TriangleSource source)
+    : owner(std::move(source.owner)),
+      triangles(static_cast<int>(source.indices.size() / 3),
+                const_cast<int*>(reinterpret_cast<const int*>(source.indices.data())),
+                3 * sizeof(uint32_t), static_cast<int>(source.positionCount),
+                const_cast<float*>(&source.firstPosition->x),
+                static_cast<int>(source.positionStride)),
       shape(&triangles, /*useQuantizedAabbCompression=*/true) {}
 
 std::optional<Crossing> TriangleTree::Cross(const Vector3& from, const Vector3& to) const {

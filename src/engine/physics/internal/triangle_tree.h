@@ -5,9 +5,11 @@
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
-#include <vector>
+#include <span>
 
 #include "engine/physics/internal/bullet_math.h"
 
@@ -19,10 +21,20 @@ struct Crossing {
   Vector3 normal{0};   // faces the segment's start
 };
 
+// Triangles that a tree reads where they are, a position every `positionStride` bytes, instead of
+// keeping a copy; `owner` keeps them there.
+struct TriangleSource {
+  std::shared_ptr<const void> owner;
+  const Vector3* firstPosition = nullptr;
+  size_t positionStride = sizeof(Vector3);
+  size_t positionCount = 0;
+  std::span<const uint32_t> indices;  // three for each triangle
+};
+
 class TriangleTree {
  public:
   // Needs at least one triangle.
-  TriangleTree(std::vector<Vector3> positions, std::vector<uint32_t> indices);
+  explicit TriangleTree(TriangleSource source);
   TriangleTree(const TriangleTree&) = delete;
   TriangleTree& operator=(const TriangleTree&) = delete;
 
@@ -45,8 +57,7 @@ class TriangleTree {
   }
 
  private:
-  std::vector<Vector3> positions;
-  std::vector<uint32_t> indices;
+  std::shared_ptr<const void> owner;
   btTriangleIndexVertexArray triangles;
   mutable btBvhTriangleMeshShape shape;  // Bullet's ray query is not marked const
 };
