@@ -14,18 +14,22 @@ std::shared_ptr<const physics::TriangleTree> TreeOf(const Mesh* mesh) {
   if (tree) return tree;
 
   // The soft shadows are the last sub-meshes, and are not solid.
-  std::span<const uint32_t> solid = mesh->Indices();
+  const MeshIndices& indices = mesh->Indices();
+  size_t solid = indices.size();
   for (const SubMesh& part : mesh->SubMeshes()) {
-    if (part.isShadow) solid = solid.first(std::min<size_t>(solid.size(), part.firstIndex));
+    if (part.isShadow) solid = std::min<size_t>(solid, part.firstIndex);
   }
-  if (solid.empty()) return nullptr;
+  if (solid < 3) return nullptr;
   const std::vector<MeshVertex>& vertices = mesh->Vertices();
   tree = std::make_shared<physics::TriangleTree>(physics::TriangleSource{
       .owner = mesh->KeepGeometry(),
       .firstPosition = &vertices.front().position,
       .positionStride = sizeof(MeshVertex),
       .positionCount = vertices.size(),
-      .indices = solid,
+      .firstIndex = indices.IsNarrow() ? static_cast<const void*>(indices.Narrow().data())
+                                       : indices.Wide().data(),
+      .indexSize = indices.IsNarrow() ? sizeof(uint16_t) : sizeof(uint32_t),
+      .triangleCount = solid / 3,
   });
   return tree;
 }

@@ -21,6 +21,19 @@ std::vector<T> ReadArray(Fields& fields, std::string_view key) {
 
 REGISTER_ASSET(Mesh);
 
+MeshIndices::MeshIndices(std::vector<uint32_t> indices, size_t vertexCount)
+    : narrowed(vertexCount <= NARROW_VERTEX_LIMIT) {
+  if (narrowed) {
+    narrow.assign(indices.begin(), indices.end());
+  } else {
+    wide = std::move(indices);
+  }
+}
+
+std::vector<uint32_t> MeshIndices::Widened() const {
+  return narrowed ? std::vector<uint32_t>(narrow.begin(), narrow.end()) : wide;
+}
+
 void SubMesh::Describe(Fields& fields) {
   int first = 0, count = 0;
   FIELD(first);
@@ -44,10 +57,10 @@ const std::shared_ptr<const Mesh::Geometry>& Mesh::NoGeometry() {
 
 void Mesh::SetGeometry(std::vector<MeshVertex> newVertices, std::vector<uint32_t> newIndices,
                        std::vector<SubMesh> newSubMeshes) {
-  auto made = std::make_shared<Geometry>(std::move(newVertices), std::move(newIndices));
+  auto made = std::make_shared<Geometry>(std::move(newVertices));
   // Geometry built a vertex at a time would otherwise keep up to as much room again.
   made->vertices.shrink_to_fit();
-  made->indices.shrink_to_fit();
+  made->indices = MeshIndices(std::move(newIndices), made->vertices.size());
   geometry = std::move(made);
   subMeshes = std::move(newSubMeshes);
   if (subMeshes.empty()) subMeshes.push_back({0, static_cast<uint32_t>(Indices().size()), {}});

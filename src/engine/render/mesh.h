@@ -35,6 +35,30 @@ struct SubMesh {
   void Describe(Fields& fields);
 };
 
+// A mesh's indices, at 16 bits each where it has few enough vertices, as the driver keeps them too.
+class MeshIndices {
+ public:
+  static constexpr size_t NARROW_VERTEX_LIMIT = 65536;
+
+  MeshIndices() = default;
+  MeshIndices(std::vector<uint32_t> indices, size_t vertexCount);
+
+  size_t size() const { return narrowed ? narrow.size() : wide.size(); }
+  bool empty() const { return size() == 0; }
+  uint32_t operator[](size_t i) const { return narrowed ? narrow[i] : wide[i]; }
+  std::vector<uint32_t> Widened() const;
+
+  // Only the one of the size in use holds the indices.
+  bool IsNarrow() const { return narrowed; }
+  const std::vector<uint16_t>& Narrow() const { return narrow; }
+  const std::vector<uint32_t>& Wide() const { return wide; }
+
+ private:
+  bool narrowed = true;
+  std::vector<uint16_t> narrow;
+  std::vector<uint32_t> wide;
+};
+
 // A triangle (a, b, c) faces along cross(b - a, c - a), which is clockwise as seen from outside.
 class Mesh : public Holdable {
  public:
@@ -54,7 +78,7 @@ class Mesh : public Holdable {
   void Combine(std::span<const CombineEntry> entries, bool mergeSubMeshes = true);
 
   const std::vector<MeshVertex>& Vertices() const { return geometry->vertices; }
-  const std::vector<uint32_t>& Indices() const { return geometry->indices; }
+  const MeshIndices& Indices() const { return geometry->indices; }
   // Keeps the vertices and indices of now alive for a reader of them in place, such as the
   // collision tree, even after the geometry is set anew.
   std::shared_ptr<const void> KeepGeometry() const { return geometry; }
@@ -71,7 +95,7 @@ class Mesh : public Holdable {
  private:
   struct Geometry {
     std::vector<MeshVertex> vertices;
-    std::vector<uint32_t> indices;
+    MeshIndices indices;
   };
   static const std::shared_ptr<const Geometry>& NoGeometry();
 

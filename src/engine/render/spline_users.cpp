@@ -182,7 +182,7 @@ Mesh SplineMesh::Lay(const Mesh& source, const Channel& channel, float start, fl
         rotation * (vertex.normal * Vector3(stretch.y, stretch.x, stretch.x * stretch.y)));
   }
   Mesh laid;
-  laid.SetGeometry(std::move(vertices), source.Indices(), source.SubMeshes());
+  laid.SetGeometry(std::move(vertices), source.Indices().Widened(), source.SubMeshes());
   return laid;
 }
 

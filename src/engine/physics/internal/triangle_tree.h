@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
 
 #include "engine/physics/internal/bullet_math.h"
 
@@ -28,7 +27,9 @@ struct TriangleSource {
   const Vector3* firstPosition = nullptr;
   size_t positionStride = sizeof(Vector3);
   size_t positionCount = 0;
-  std::span<const uint32_t> indices;  // three for each triangle
+  const void* firstIndex = nullptr;     // three for each triangle
+  size_t indexSize = sizeof(uint32_t);  // or sizeof(uint16_t)
+  size_t triangleCount = 0;
 };
 
 class TriangleTree {
@@ -57,8 +58,13 @@ class TriangleTree {
   }
 
  private:
+  // Bullet's view of the source, whole before the shape builds its tree from it.
+  struct Triangles : btTriangleIndexVertexArray {
+    explicit Triangles(const TriangleSource& source);
+  };
+
   std::shared_ptr<const void> owner;
-  btTriangleIndexVertexArray triangles;
+  Triangles triangles;
   mutable btBvhTriangleMeshShape shape;  // Bullet's ray query is not marked const
 };
 

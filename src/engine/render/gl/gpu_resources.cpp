@@ -107,16 +107,6 @@ std::vector<GpuVertex> Packed(const std::vector<MeshVertex>& vertices) {
 
 }  // namespace
 
-void GpuGeometry::UploadIndices(const std::vector<uint32_t>& indices, GLenum usage) const {
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-  if (indexType == GL_UNSIGNED_INT) {
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), usage);
-    return;
-  }
-  const std::vector<uint16_t> narrow(indices.begin(), indices.end());
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, narrow.size() * sizeof(uint16_t), narrow.data(), usage);
-}
-
 void GpuGeometry::Feed(GLuint attribute, int count, size_t stride, size_t offset, GLenum type) {
   glEnableVertexAttribArray(attribute);
   const bool normalized = type != GL_FLOAT && type != GL_HALF_FLOAT;
@@ -125,8 +115,13 @@ void GpuGeometry::Feed(GLuint attribute, int count, size_t stride, size_t offset
 }
 
 GpuMesh::GpuMesh(const Mesh& mesh)
-    : GpuGeometry(mesh.Vertices().size() <= 65536 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT) {
-  Upload(Packed(mesh.Vertices()), mesh.Indices(), GL_STATIC_DRAW);
+    : GpuGeometry(mesh.Indices().IsNarrow() ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT) {
+  const MeshIndices& indices = mesh.Indices();
+  if (indices.IsNarrow()) {
+    Upload(Packed(mesh.Vertices()), indices.Narrow(), GL_STATIC_DRAW);
+  } else {
+    Upload(Packed(mesh.Vertices()), indices.Wide(), GL_STATIC_DRAW);
+  }
   Feed(kPosition, 3, sizeof(GpuVertex), offsetof(GpuVertex, position));
   Feed(kUv, 2, sizeof(GpuVertex), offsetof(GpuVertex, uv));
   Feed(kColor, 4, sizeof(GpuVertex), offsetof(GpuVertex, color), GL_HALF_FLOAT);
