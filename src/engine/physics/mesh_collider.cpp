@@ -20,11 +20,11 @@ std::shared_ptr<const physics::TriangleTree> TreeOf(const Mesh* mesh) {
     if (part.isShadow) solid = std::min<size_t>(solid, part.firstIndex);
   }
   if (solid < 3) return nullptr;
-  const std::vector<MeshVertex>& vertices = mesh->Vertices();
+  const std::vector<StoredVertex>& vertices = mesh->Vertices();
   tree = std::make_shared<physics::TriangleTree>(physics::TriangleSource{
       .owner = mesh->KeepGeometry(),
       .firstPosition = &vertices.front().position,
-      .positionStride = sizeof(MeshVertex),
+      .positionStride = sizeof(StoredVertex),
       .positionCount = vertices.size(),
       .firstIndex = indices.IsNarrow() ? static_cast<const void*>(indices.Narrow().data())
                                        : indices.Wide().data(),

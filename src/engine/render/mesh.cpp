@@ -1,6 +1,7 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <glm/gtc/packing.hpp>
 
 #include "engine/render/gl/gpu_resources.h"
 
@@ -20,6 +21,22 @@ std::vector<T> ReadArray(Fields& fields, std::string_view key) {
 }  // namespace
 
 REGISTER_ASSET(Mesh);
+
+static_assert(sizeof(StoredVertex) == 44);
+
+StoredVertex::StoredVertex(const MeshVertex& vertex)
+    : position(vertex.position), normal(vertex.normal), uv(vertex.uv) {
+  for (int i = 0; i < 4; ++i) color[i] = glm::packHalf1x16(vertex.color[i]);
+  glowAndOutline = {glm::packHalf1x16(vertex.glow), glm::packHalf1x16(vertex.outline)};
+}
+
+MeshVertex StoredVertex::Unpacked() const {
+  MeshVertex vertex{.position = position, .normal = normal, .uv = uv};
+  for (int i = 0; i < 4; ++i) vertex.color[i] = glm::unpackHalf1x16(color[i]);
+  vertex.glow = glm::unpackHalf1x16(glowAndOutline[0]);
+  vertex.outline = glm::unpackHalf1x16(glowAndOutline[1]);
+  return vertex;
+}
 
 MeshIndices::MeshIndices(std::vector<uint32_t> indices, size_t vertexCount)
     : narrowed(vertexCount <= NARROW_VERTEX_LIMIT) {
@@ -55,7 +72,13 @@ const std::shared_ptr<const Mesh::Geometry>& Mesh::NoGeometry() {
   return none;
 }
 
-void Mesh::SetGeometry(std::vector<MeshVertex> newVertices, std::vector<uint32_t> newIndices,
+void Mesh::SetGeometry(const std::vector<MeshVertex>& newVertices, std::vector<uint32_t> newIndices,
+                       std::vector<SubMesh> newSubMeshes) {
+  SetGeometry(std::vector<StoredVertex>(newVertices.begin(), newVertices.end()),
+              std::move(newIndices), std::move(newSubMeshes));
+}
+
+void Mesh::SetGeometry(std::vector<StoredVertex> newVertices, std::vector<uint32_t> newIndices,
                        std::vector<SubMesh> newSubMeshes) {
   auto made = std::make_shared<Geometry>(std::move(newVertices));
   // Geometry built a vertex at a time would otherwise keep up to as much room again.
@@ -65,7 +88,7 @@ void Mesh::SetGeometry(std::vector<MeshVertex> newVertices, std::vector<uint32_t
   subMeshes = std::move(newSubMeshes);
   if (subMeshes.empty()) subMeshes.push_back({0, static_cast<uint32_t>(Indices().size()), {}});
   bounds = {};
-  for (const MeshVertex& vertex : Vertices()) bounds.Include(vertex.position);
+  for (const StoredVertex& vertex : Vertices()) bounds.Include(vertex.position);
   ++changeCount;
   gpu.Reset();
   collisionTree.reset();
@@ -78,12 +101,12 @@ void Mesh::Combine(std::span<const CombineEntry> entries, bool mergeSubMeshes) {
     std::vector<uint32_t> indices;
   };
   std::vector<Group> groups;
-  std::vector<MeshVertex> allVertices;
+  std::vector<StoredVertex> allVertices;
   for (const auto& [mesh, transform] : entries) {
     if (!mesh) continue;
     const auto base = static_cast<uint32_t>(allVertices.size());
     const glm::mat3 turnNormal = glm::transpose(glm::inverse(glm::mat3(transform)));
-    for (MeshVertex vertex : mesh->Vertices()) {
+    for (StoredVertex vertex : mesh->Vertices()) {
       vertex.position = transform * Vector4(vertex.position, 1);
       vertex.normal = glm::normalize(turnNormal * vertex.normal);
       allVertices.push_back(vertex);

@@ -1,6 +1,7 @@
 // Triangles in main memory: what renderers draw and mesh colliders collide with.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -23,6 +24,19 @@ struct MeshVertex {
   Color color{1};
   float glow = 0;     // 0 is lit by the scene, 1 shows the plain colour
   float outline = 1;  // a factor on the material's outline width
+};
+
+// How a mesh keeps a `MeshVertex`: as floats what is read in main memory, and the rest as half
+// floats, which is what the driver takes of them anyway.
+struct StoredVertex {
+  Vector3 position;
+  Vector3 normal;
+  Vector2 uv;
+  std::array<uint16_t, 4> color;
+  std::array<uint16_t, 2> glowAndOutline;
+
+  explicit StoredVertex(const MeshVertex& vertex);
+  MeshVertex Unpacked() const;
 };
 
 // A run of a mesh's indices that is drawn with one material.
@@ -71,13 +85,15 @@ class Mesh : public Holdable {
   void Describe(Fields& fields) override;
 
   // Without sub-meshes, all the indices form one.
-  void SetGeometry(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices,
+  void SetGeometry(const std::vector<MeshVertex>& vertices, std::vector<uint32_t> indices,
+                   std::vector<SubMesh> subMeshes = {});
+  void SetGeometry(std::vector<StoredVertex> vertices, std::vector<uint32_t> indices,
                    std::vector<SubMesh> subMeshes = {});
   // Replaces the geometry by the transformed entries. Unless they are merged into one, there is a
   // sub-mesh for each distinct material of the entries; merged, their soft shadows are left out.
   void Combine(std::span<const CombineEntry> entries, bool mergeSubMeshes = true);
 
-  const std::vector<MeshVertex>& Vertices() const { return geometry->vertices; }
+  const std::vector<StoredVertex>& Vertices() const { return geometry->vertices; }
   const MeshIndices& Indices() const { return geometry->indices; }
   // Keeps the vertices and indices of now alive for a reader of them in place, such as the
   // collision tree, even after the geometry is set anew.
@@ -94,7 +110,7 @@ class Mesh : public Holdable {
 
  private:
   struct Geometry {
-    std::vector<MeshVertex> vertices;
+    std::vector<StoredVertex> vertices;
     MeshIndices indices;
   };
   static const std::shared_ptr<const Geometry>& NoGeometry();

@@ -103,7 +103,7 @@ TEST_F(RollingTest, ColliderStandsOnItsMeshsOldTrianglesUntilItTakesTheNewOnes) 
   ASSERT_TRUE(Physics::Raycast({0, 10, 2}, -kUp, 20));
   mesh->SetGeometry(MakeGroundMesh(4, 4, [](float, float) { return 3.0f; })->Vertices(),
                     mesh->Indices().Widened());
-  std::vector<MeshVertex> reusingFreedRoom(mesh->Vertices().size(), {Vector3(1e6f)});
+  const std::vector reusingFreedRoom(mesh->Vertices().size(), StoredVertex({Vector3(1e6f)}));
 
   EXPECT_NEAR(Physics::Raycast({0, 10, 2}, -kUp, 20).value().point.y, 0, 1e-4f);
   collider->SetMesh(mesh);

@@ -74,9 +74,8 @@ class GpuGeometry {
   GLenum indexType;
 };
 
-// A mesh in the driver's layout, which takes less memory than `MeshVertex` for the same look:
-// normals at ten bits a part, colours, glow and outline as half floats, and indices at 16 bits
-// where there are few enough vertices.
+// A mesh in the driver's layout, which takes less memory than the mesh's `StoredVertex` for the
+// same look, with normals at ten bits a part. The indices are as the mesh keeps them.
 class GpuMesh : public GpuGeometry {
  public:
   explicit GpuMesh(const Mesh& mesh);
