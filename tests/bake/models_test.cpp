@@ -15,7 +15,9 @@ class ModelsTest : public EngineTest {
   static float Sum(const Mesh& mesh, Measure measure) {
     float sum = 0;
     for (size_t i = 0; i < mesh.Indices().size(); i += 3) {
-      const auto corner = [&](size_t k) { return mesh.Vertices()[mesh.Indices()[i + k]]; };
+      const auto corner = [&](size_t k) {
+        return mesh.Vertices()[mesh.Indices()[i + k]].Unpacked();
+      };
       const Vector3 first = corner(0).position;
       sum += measure(corner(0),
                      glm::cross(corner(1).position - first, corner(2).position - first) / 2.0f);

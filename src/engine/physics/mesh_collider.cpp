@@ -1,5 +1,7 @@
 #include "engine/physics/mesh_collider.h"
 
+#include <algorithm>
+
 #include "engine/physics/internal/shape.h"
 
 namespace tg {
@@ -11,15 +13,24 @@ std::shared_ptr<const physics::TriangleTree> TreeOf(const Mesh* mesh) {
   std::shared_ptr<const physics::TriangleTree>& tree = mesh->CollisionTree();
   if (tree) return tree;
 
-  std::vector<uint32_t> indices = mesh->Indices();
+  // The soft shadows are the last sub-meshes, and are not solid.
+  const MeshIndices& indices = mesh->Indices();
+  size_t solid = indices.size();
   for (const SubMesh& part : mesh->SubMeshes()) {
-    if (part.isShadow) indices.resize(part.firstIndex);
+    if (part.isShadow) solid = std::min<size_t>(solid, part.firstIndex);
   }
-  if (indices.empty()) return nullptr;
-  std::vector<Vector3> positions;
-  positions.reserve(mesh->Vertices().size());
-  for (const MeshVertex& vertex : mesh->Vertices()) positions.push_back(vertex.position);
-  tree = std::make_shared<physics::TriangleTree>(std::move(positions), std::move(indices));
+  if (solid < 3) return nullptr;
+  const std::vector<StoredVertex>& vertices = mesh->Vertices();
+  tree = std::make_shared<physics::TriangleTree>(physics::TriangleSource{
+      .owner = mesh->KeepGeometry(),
+      .firstPosition = &vertices.front().position,
+      .positionStride = sizeof(StoredVertex),
+      .positionCount = vertices.size(),
+      .firstIndex = indices.IsNarrow() ? static_cast<const void*>(indices.Narrow().data())
+                                       : indices.Wide().data(),
+      .indexSize = indices.IsNarrow() ? sizeof(uint16_t) : sizeof(uint32_t),
+      .triangleCount = solid / 3,
+  });
   return tree;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <glm/gtc/packing.hpp>
 
 #include "engine/render/gl/gpu_resources.h"
 
@@ -21,6 +22,35 @@ std::vector<T> ReadArray(Fields& fields, std::string_view key) {
 
 REGISTER_ASSET(Mesh);
 
+static_assert(sizeof(StoredVertex) == 44);
+
+StoredVertex::StoredVertex(const MeshVertex& vertex)
+    : position(vertex.position), normal(vertex.normal), uv(vertex.uv) {
+  for (int i = 0; i < 4; ++i) color[i] = glm::packHalf1x16(vertex.color[i]);
+  glowAndOutline = {glm::packHalf1x16(vertex.glow), glm::packHalf1x16(vertex.outline)};
+}
+
+MeshVertex StoredVertex::Unpacked() const {
+  MeshVertex vertex{.position = position, .normal = normal, .uv = uv};
+  for (int i = 0; i < 4; ++i) vertex.color[i] = glm::unpackHalf1x16(color[i]);
+  vertex.glow = glm::unpackHalf1x16(glowAndOutline[0]);
+  vertex.outline = glm::unpackHalf1x16(glowAndOutline[1]);
+  return vertex;
+}
+
+MeshIndices::MeshIndices(std::vector<uint32_t> indices, size_t vertexCount)
+    : narrowed(vertexCount <= kNarrowVertexLimit) {
+  if (narrowed) {
+    narrow.assign(indices.begin(), indices.end());
+  } else {
+    wide = std::move(indices);
+  }
+}
+
+std::vector<uint32_t> MeshIndices::Widened() const {
+  return narrowed ? std::vector<uint32_t>(narrow.begin(), narrow.end()) : wide;
+}
+
 void SubMesh::Describe(Fields& fields) {
   int first = 0, count = 0;
   FIELD(first);
@@ -37,22 +67,33 @@ void Mesh::Describe(Fields& fields) {
               subMeshes);
 }
 
-void Mesh::SetGeometry(std::vector<MeshVertex> newVertices, std::vector<uint32_t> newIndices,
+const std::shared_ptr<const Mesh::Geometry>& Mesh::NoGeometry() {
+  static const std::shared_ptr<const Geometry> none = std::make_shared<Geometry>();
+  return none;
+}
+
+void Mesh::SetGeometry(const std::vector<MeshVertex>& newVertices, std::vector<uint32_t> newIndices,
                        std::vector<SubMesh> newSubMeshes) {
-  vertices = std::move(newVertices);
-  indices = std::move(newIndices);
+  SetGeometry(std::vector<StoredVertex>(newVertices.begin(), newVertices.end()),
+              std::move(newIndices), std::move(newSubMeshes));
+}
+
+void Mesh::SetGeometry(std::vector<StoredVertex> newVertices, std::vector<uint32_t> newIndices,
+                       std::vector<SubMesh> newSubMeshes) {
+  auto made = std::make_shared<Geometry>(std::move(newVertices));
   // Geometry built a vertex at a time would otherwise keep up to as much room again.
-  vertices.shrink_to_fit();
-  indices.shrink_to_fit();
+  made->vertices.shrink_to_fit();
+  made->indices = MeshIndices(std::move(newIndices), made->vertices.size());
+  geometry = std::move(made);
   subMeshes = std::move(newSubMeshes);
-  if (subMeshes.empty()) subMeshes.push_back({0, static_cast<uint32_t>(indices.size()), {}});
+  if (subMeshes.empty()) subMeshes.push_back({0, static_cast<uint32_t>(Indices().size()), {}});
   bounds = {};
-  for (const MeshVertex& vertex : vertices) bounds.Include(vertex.position);
+  for (const StoredVertex& vertex : Vertices()) bounds.Include(vertex.position);
   for (SubMesh& part : subMeshes) {
     part.bounds = {};
     if (subMeshes.size() == 1) part.bounds = bounds;
     for (uint32_t i = 0; subMeshes.size() > 1 && i < part.indexCount; ++i) {
-      part.bounds.Include(vertices[indices[part.firstIndex + i]].position);
+      part.bounds.Include(Vertices()[Indices()[part.firstIndex + i]].position);
     }
   }
   ++changeCount;
@@ -67,12 +108,12 @@ void Mesh::Combine(std::span<const CombineEntry> entries, bool mergeSubMeshes) {
     std::vector<uint32_t> indices;
   };
   std::vector<Group> groups;
-  std::vector<MeshVertex> allVertices;
+  std::vector<StoredVertex> allVertices;
   for (const auto& [mesh, transform] : entries) {
     if (!mesh) continue;
     const auto base = static_cast<uint32_t>(allVertices.size());
     const glm::mat3 turnNormal = glm::transpose(glm::inverse(glm::mat3(transform)));
-    for (MeshVertex vertex : mesh->vertices) {
+    for (StoredVertex vertex : mesh->Vertices()) {
       vertex.position = transform * Vector4(vertex.position, 1);
       vertex.normal = glm::normalize(turnNormal * vertex.normal);
       allVertices.push_back(vertex);
@@ -86,7 +127,7 @@ void Mesh::Combine(std::span<const CombineEntry> entries, bool mergeSubMeshes) {
       if (group == groups.end()) group = groups.insert(group, {part.material, part.isShadow, {}});
       for (uint32_t i = 0; i < part.indexCount; ++i) {
         const uint32_t from = mirrors ? part.indexCount - 1 - i : i;
-        group->indices.push_back(base + mesh->indices[part.firstIndex + from]);
+        group->indices.push_back(base + mesh->Indices()[part.firstIndex + from]);
       }
     }
   }

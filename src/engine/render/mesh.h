@@ -1,6 +1,7 @@
 // Triangles in main memory: what renderers draw and mesh colliders collide with.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -25,6 +26,19 @@ struct MeshVertex {
   float outline = 1;  // a factor on the material's outline width
 };
 
+// How a mesh keeps a `MeshVertex`: as floats what is read in main memory, and the rest as half
+// floats, which is what the driver takes of them anyway.
+struct StoredVertex {
+  Vector3 position;
+  Vector3 normal;
+  Vector2 uv;
+  std::array<uint16_t, 4> color;
+  std::array<uint16_t, 2> glowAndOutline;
+
+  explicit StoredVertex(const MeshVertex& vertex);
+  MeshVertex Unpacked() const;
+};
+
 // A run of a mesh's indices that is drawn with one material.
 struct SubMesh {
   uint32_t firstIndex = 0;
@@ -36,6 +50,30 @@ struct SubMesh {
   Bounds bounds;
 
   void Describe(Fields& fields);
+};
+
+// A mesh's indices, at 16 bits each where it has few enough vertices, as the driver keeps them too.
+class MeshIndices {
+ public:
+  static constexpr size_t kNarrowVertexLimit = 65536;
+
+  MeshIndices() = default;
+  MeshIndices(std::vector<uint32_t> indices, size_t vertexCount);
+
+  size_t size() const { return narrowed ? narrow.size() : wide.size(); }
+  bool empty() const { return size() == 0; }
+  uint32_t operator[](size_t i) const { return narrowed ? narrow[i] : wide[i]; }
+  std::vector<uint32_t> Widened() const;
+
+  // Only the one of the size in use holds the indices.
+  bool IsNarrow() const { return narrowed; }
+  const std::vector<uint16_t>& Narrow() const { return narrow; }
+  const std::vector<uint32_t>& Wide() const { return wide; }
+
+ private:
+  bool narrowed = true;
+  std::vector<uint16_t> narrow;
+  std::vector<uint32_t> wide;
 };
 
 // A triangle (a, b, c) faces along cross(b - a, c - a), which is clockwise as seen from outside.
@@ -50,14 +88,19 @@ class Mesh : public Holdable {
   void Describe(Fields& fields) override;
 
   // Without sub-meshes, all the indices form one.
-  void SetGeometry(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices,
+  void SetGeometry(const std::vector<MeshVertex>& vertices, std::vector<uint32_t> indices,
+                   std::vector<SubMesh> subMeshes = {});
+  void SetGeometry(std::vector<StoredVertex> vertices, std::vector<uint32_t> indices,
                    std::vector<SubMesh> subMeshes = {});
   // Replaces the geometry by the transformed entries. Unless they are merged into one, there is a
   // sub-mesh for each distinct material of the entries; merged, their soft shadows are left out.
   void Combine(std::span<const CombineEntry> entries, bool mergeSubMeshes = true);
 
-  const std::vector<MeshVertex>& Vertices() const { return vertices; }
-  const std::vector<uint32_t>& Indices() const { return indices; }
+  const std::vector<StoredVertex>& Vertices() const { return geometry->vertices; }
+  const MeshIndices& Indices() const { return geometry->indices; }
+  // Keeps the vertices and indices of now alive for a reader of them in place, such as the
+  // collision tree, even after the geometry is set anew.
+  std::shared_ptr<const void> KeepGeometry() const { return geometry; }
   const std::vector<SubMesh>& SubMeshes() const { return subMeshes; }
   const Bounds& GetBounds() const { return bounds; }
 
@@ -69,8 +112,13 @@ class Mesh : public Holdable {
   std::shared_ptr<const physics::TriangleTree>& CollisionTree() const { return collisionTree; }
 
  private:
-  std::vector<MeshVertex> vertices;
-  std::vector<uint32_t> indices;
+  struct Geometry {
+    std::vector<StoredVertex> vertices;
+    MeshIndices indices;
+  };
+  static const std::shared_ptr<const Geometry>& NoGeometry();
+
+  std::shared_ptr<const Geometry> geometry = NoGeometry();
   std::vector<SubMesh> subMeshes;
   Bounds bounds;
   mutable GpuCopy gpu;

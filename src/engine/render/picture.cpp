@@ -27,10 +27,10 @@ template <class Map>
 Bounds BoundsOf(const std::vector<MeshDraw>& draws, Map map) {
   Bounds bounds;
   for (const MeshDraw& draw : draws) {
-    const auto indices =
-        std::span(draw.mesh->Indices()).subspan(draw.subMesh->firstIndex, draw.subMesh->indexCount);
-    for (uint32_t index : indices) {
-      bounds.Include(map(draw.transform * Vector4(draw.mesh->Vertices()[index].position, 1)));
+    const MeshIndices& indices = draw.mesh->Indices();
+    const uint32_t end = draw.subMesh->firstIndex + draw.subMesh->indexCount;
+    for (uint32_t i = draw.subMesh->firstIndex; i < end; ++i) {
+      bounds.Include(map(draw.transform * Vector4(draw.mesh->Vertices()[indices[i]].position, 1)));
     }
   }
   return bounds;

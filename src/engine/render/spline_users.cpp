@@ -168,8 +168,8 @@ void SplineMesh::Describe(Fields& fields) {
 
 Mesh SplineMesh::Lay(const Mesh& source, const Channel& channel, float start, float end) const {
   const Bounds& box = source.GetBounds();
-  std::vector<MeshVertex> vertices = source.Vertices();
-  for (MeshVertex& vertex : vertices) {
+  std::vector<StoredVertex> vertices = source.Vertices();
+  for (StoredVertex& vertex : vertices) {
     const float along = channel.bend ? InverseLerp(box.min.z, box.max.z, vertex.position.z) : 0.5f;
     const SplineSample sample = SampleAt(Lerp(start, end, along));
     const Quaternion rotation = sample.Rotation(upright);
@@ -182,7 +182,7 @@ Mesh SplineMesh::Lay(const Mesh& source, const Channel& channel, float start, fl
         rotation * (vertex.normal * Vector3(stretch.y, stretch.x, stretch.x * stretch.y)));
   }
   Mesh laid;
-  laid.SetGeometry(std::move(vertices), source.Indices(), source.SubMeshes());
+  laid.SetGeometry(std::move(vertices), source.Indices().Widened(), source.SubMeshes());
   return laid;
 }
 

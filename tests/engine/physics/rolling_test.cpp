@@ -89,5 +89,26 @@ TEST_F(RollingTest, CollidersOfOneMeshFollowTheirOwnPlaceAndScale) {
   EXPECT_NEAR(AngleBetween(hit.normal, {0, 1, -2}), 0, 0.1f);
 }
 
+// Such meshes keep 32-bit indices, and the last row of triangles here names vertices past 65535.
+TEST_F(RollingTest, ColliderOfMoreVerticesThanSixteenBitsCanNumberIsSolidToItsFarEnd) {
+  PlaceGround(MakeGroundMesh(512, 512, [](float, float z) { return z * kSlope; }));
+  EXPECT_NEAR(Physics::Raycast({255, 200, 511}, -kUp, 100).value().point.y, 511 * kSlope, 1e-3f);
+}
+
+// The tree reads the mesh's own vertices, so the geometry that a placed collider was made from has
+// to last until the collider takes the new one.
+TEST_F(RollingTest, ColliderStandsOnItsMeshsOldTrianglesUntilItTakesTheNewOnes) {
+  const auto mesh = MakeGroundMesh(4, 4, Flat);
+  MeshCollider* collider = PlaceGround(mesh)->GetComponent<MeshCollider>();
+  ASSERT_TRUE(Physics::Raycast({0, 10, 2}, -kUp, 20));
+  mesh->SetGeometry(MakeGroundMesh(4, 4, [](float, float) { return 3.0f; })->Vertices(),
+                    mesh->Indices().Widened());
+  const std::vector reusingFreedRoom(mesh->Vertices().size(), StoredVertex({Vector3(1e6f)}));
+
+  EXPECT_NEAR(Physics::Raycast({0, 10, 2}, -kUp, 20).value().point.y, 0, 1e-4f);
+  collider->SetMesh(mesh);
+  EXPECT_NEAR(Physics::Raycast({0, 10, 2}, -kUp, 20).value().point.y, 3, 1e-4f);
+}
+
 }  // namespace
 }  // namespace tg

@@ -204,9 +204,9 @@ TEST_F(DrawingTest, AMeshOfMoreVerticesThanSixteenBitsCanNumberDrawsWhole) {
 TEST_F(DrawingTest, APieceOfAMeshOutOfSightIsLeftOutByItself) {
   MeshRenderer* renderer = Box("#FF0000");
   const Mesh& box = *renderer->GetMesh();
-  std::vector<MeshVertex> vertices = box.Vertices();
-  std::vector<uint32_t> indices = box.Indices();
-  for (const uint32_t index : box.Indices()) {
+  std::vector<StoredVertex> vertices = box.Vertices();
+  std::vector<uint32_t> indices = box.Indices().Widened();
+  for (const uint32_t index : box.Indices().Widened()) {
     indices.push_back(static_cast<uint32_t>(vertices.size()));
     vertices.push_back(box.Vertices()[index]);
     vertices.back().position.x += 50;

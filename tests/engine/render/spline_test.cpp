@@ -23,7 +23,7 @@ TEST_F(SplineTest, TrackFacesUpBanksAndOutlivesItsSpline) {
   const auto hit = Physics::Raycast({102, 10, 20}, -kUp, 20);
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit->point.y, 2, 0.05);
-  for (const MeshVertex& vertex : track->GetComponent<MeshRenderer>()->GetMesh()->Vertices()) {
+  for (const StoredVertex& vertex : track->GetComponent<MeshRenderer>()->GetMesh()->Vertices()) {
     ASSERT_GT(vertex.normal.y, 0.6f);
   }
 }

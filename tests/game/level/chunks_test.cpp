@@ -54,7 +54,7 @@ class ChunksTest : public MountainTest, public testing::WithParamInterface<const
   static std::set<std::pair<int, int>> CrossSection(const LevelChunk& chunk, const Vector3& end) {
     const auto* ground = chunk.Object()->GetComponentInChildren<TrackGround>();
     std::set<std::pair<int, int>> millimetres;
-    for (const MeshVertex& vertex : ground->GetComponent<MeshRenderer>()->GetMesh()->Vertices()) {
+    for (const StoredVertex& vertex : ground->GetComponent<MeshRenderer>()->GetMesh()->Vertices()) {
       const Vector3 offset = vertex.position - end;
       if (std::abs(offset.z) > 0.01f) continue;
       millimetres.emplace(std::lround(offset.x * 1000), std::lround(offset.y * 1000));

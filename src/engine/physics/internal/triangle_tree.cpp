@@ -20,12 +20,22 @@ struct NearestCrossing : btTriangleRaycastCallback {
 
 }  // namespace
 
-TriangleTree::TriangleTree(std::vector<Vector3> meshPositions, std::vector<uint32_t> meshIndices)
-    : positions(std::move(meshPositions)),
-      indices(std::move(meshIndices)),
-      triangles(static_cast<int>(indices.size() / 3), reinterpret_cast<int*>(indices.data()),
-                3 * sizeof(uint32_t), static_cast<int>(positions.size()), &positions.front().x,
-                sizeof(Vector3)),
+TriangleTree::Triangles::Triangles(const TriangleSource& source) {
+  btIndexedMesh part;
+  part.m_numTriangles = static_cast<int>(source.triangleCount);
+  part.m_triangleIndexBase = static_cast<const unsigned char*>(source.firstIndex);
+  part.m_triangleIndexStride = static_cast<int>(3 * source.indexSize);
+  part.m_indexType = source.indexSize == sizeof(uint16_t) ? PHY_SHORT : PHY_INTEGER;
+  part.m_numVertices = static_cast<int>(source.positionCount);
+  part.m_vertexBase = reinterpret_cast<const unsigned char*>(source.firstPosition);
+  part.m_vertexStride = static_cast<int>(source.positionStride);
+  part.m_vertexType = PHY_FLOAT;
+  addIndexedMesh(part, part.m_indexType);
+}
+
+TriangleTree::TriangleTree(TriangleSource source)
+    : owner(std::move(source.owner)),
+      triangles(source),
       shape(&triangles, /*useQuantizedAabbCompression=*/true) {}
 
 std::optional<Crossing> TriangleTree::Cross(const Vector3& from, const Vector3& to) const {

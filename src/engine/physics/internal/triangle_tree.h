@@ -5,9 +5,10 @@
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
-#include <vector>
 
 #include "engine/physics/internal/bullet_math.h"
 
@@ -19,10 +20,22 @@ struct Crossing {
   Vector3 normal{0};   // faces the segment's start
 };
 
+// Triangles that a tree reads where they are, a position every `positionStride` bytes, instead of
+// keeping a copy; `owner` keeps them there.
+struct TriangleSource {
+  std::shared_ptr<const void> owner;
+  const Vector3* firstPosition = nullptr;
+  size_t positionStride = sizeof(Vector3);
+  size_t positionCount = 0;
+  const void* firstIndex = nullptr;     // three for each triangle
+  size_t indexSize = sizeof(uint32_t);  // or sizeof(uint16_t)
+  size_t triangleCount = 0;
+};
+
 class TriangleTree {
  public:
   // Needs at least one triangle.
-  TriangleTree(std::vector<Vector3> positions, std::vector<uint32_t> indices);
+  explicit TriangleTree(TriangleSource source);
   TriangleTree(const TriangleTree&) = delete;
   TriangleTree& operator=(const TriangleTree&) = delete;
 
@@ -45,9 +58,13 @@ class TriangleTree {
   }
 
  private:
-  std::vector<Vector3> positions;
-  std::vector<uint32_t> indices;
-  btTriangleIndexVertexArray triangles;
+  // Bullet's view of the source, whole before the shape builds its tree from it.
+  struct Triangles : btTriangleIndexVertexArray {
+    explicit Triangles(const TriangleSource& source);
+  };
+
+  std::shared_ptr<const void> owner;
+  Triangles triangles;
   mutable btBvhTriangleMeshShape shape;  // Bullet's ray query is not marked const
 };
 

@@ -57,7 +57,7 @@ std::vector<uint16_t> DitheredToSixteenBits(const Pixels& pixels) {
 // Vertices in one place share a direction, or the outline would crack open at every crease.
 std::vector<Vector3> OutwardDirections(const Mesh& mesh) {
   constexpr float kWeldsPerMetre = 4096;
-  const auto place = [](const MeshVertex& vertex) {
+  const auto place = [](const StoredVertex& vertex) {
     const Vector3 point = vertex.position * kWeldsPerMetre;
     return std::array{std::lround(point.x), std::lround(point.y), std::lround(point.z)};
   };
@@ -68,18 +68,18 @@ std::vector<Vector3> OutwardDirections(const Mesh& mesh) {
   };
   std::unordered_map<std::array<long, 3>, Vector3, Hash> sums;
   sums.reserve(mesh.Vertices().size());
-  for (const MeshVertex& vertex : mesh.Vertices()) {
+  for (const StoredVertex& vertex : mesh.Vertices()) {
     sums.try_emplace(place(vertex), 0.0f).first->second += vertex.normal;
   }
   std::vector<Vector3> directions;
-  for (const MeshVertex& vertex : mesh.Vertices()) {
+  for (const StoredVertex& vertex : mesh.Vertices()) {
     const Vector3 sum = sums[place(vertex)];
     directions.push_back(glm::length(sum) > 1e-3f ? glm::normalize(sum) : vertex.normal);
   }
   return directions;
 }
 
-// What the driver keeps of a `MeshVertex`. Positions stay floats for precision over a chunk, and
+// What the driver keeps of a `StoredVertex`. Positions stay floats for precision over a chunk, and
 // texture coordinates because the ground's read values above 500 as flags and the rest as metres.
 // Colours are halves, not bytes: the ground keeps numbers there that go past 0..1 (its valley's
 // tone) or want finer steps (its trail's half-width in tens of metres, which bytes would cut into
@@ -93,29 +93,17 @@ struct GpuVertex {
 };
 static_assert(sizeof(GpuVertex) == 36);
 
-std::vector<GpuVertex> Packed(const std::vector<MeshVertex>& vertices) {
+std::vector<GpuVertex> Packed(const std::vector<StoredVertex>& vertices) {
   std::vector<GpuVertex> packed;
   packed.reserve(vertices.size());
-  for (const MeshVertex& vertex : vertices) {
-    GpuVertex& to = packed.emplace_back(GpuVertex{vertex.position, vertex.uv});
-    for (int i = 0; i < 4; ++i) to.color[i] = glm::packHalf1x16(vertex.color[i]);
-    to.glowAndOutline = {glm::packHalf1x16(vertex.glow), glm::packHalf1x16(vertex.outline)};
-    to.normal = glm::packSnorm3x10_1x2(Vector4(vertex.normal, 0));
+  for (const StoredVertex& vertex : vertices) {
+    packed.push_back({vertex.position, vertex.uv, vertex.color, vertex.glowAndOutline,
+                      glm::packSnorm3x10_1x2(Vector4(vertex.normal, 0))});
   }
   return packed;
 }
 
 }  // namespace
-
-void GpuGeometry::UploadIndices(const std::vector<uint32_t>& indices, GLenum usage) const {
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-  if (indexType == GL_UNSIGNED_INT) {
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), usage);
-    return;
-  }
-  const std::vector<uint16_t> narrow(indices.begin(), indices.end());
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, narrow.size() * sizeof(uint16_t), narrow.data(), usage);
-}
 
 void GpuGeometry::Feed(GLuint attribute, int count, size_t stride, size_t offset, GLenum type) {
   glEnableVertexAttribArray(attribute);
@@ -125,8 +113,13 @@ void GpuGeometry::Feed(GLuint attribute, int count, size_t stride, size_t offset
 }
 
 GpuMesh::GpuMesh(const Mesh& mesh)
-    : GpuGeometry(mesh.Vertices().size() <= 65536 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT) {
-  Upload(Packed(mesh.Vertices()), mesh.Indices(), GL_STATIC_DRAW);
+    : GpuGeometry(mesh.Indices().IsNarrow() ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT) {
+  const MeshIndices& indices = mesh.Indices();
+  if (indices.IsNarrow()) {
+    Upload(Packed(mesh.Vertices()), indices.Narrow(), GL_STATIC_DRAW);
+  } else {
+    Upload(Packed(mesh.Vertices()), indices.Wide(), GL_STATIC_DRAW);
+  }
   Feed(kPosition, 3, sizeof(GpuVertex), offsetof(GpuVertex, position));
   Feed(kUv, 2, sizeof(GpuVertex), offsetof(GpuVertex, uv));
   Feed(kColor, 4, sizeof(GpuVertex), offsetof(GpuVertex, color), GL_HALF_FLOAT);

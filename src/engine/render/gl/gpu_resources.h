@@ -49,14 +49,15 @@ class GpuGeometry {
     return reinterpret_cast<const void*>(size_t{index} * IndexBytes());
   }
 
-  // Indices go in at the size of the index type.
-  template <typename Vertex>
-  void Upload(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices,
+  // The indices are of the index type's size.
+  template <typename Vertex, typename Index>
+  void Upload(const std::vector<Vertex>& vertices, const std::vector<Index>& indices,
               GLenum usage) const {
     Bind();
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), usage);
-    UploadIndices(indices, usage);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(Index), indices.data(), usage);
   }
 
   // Reads the attribute from the array buffer that is bound. The shader gets floats whatever the
@@ -66,7 +67,6 @@ class GpuGeometry {
 
  private:
   size_t IndexBytes() const { return indexType == GL_UNSIGNED_SHORT ? 2 : 4; }
-  void UploadIndices(const std::vector<uint32_t>& indices, GLenum usage) const;
 
   GlName array{glGenVertexArrays, glDeleteVertexArrays};
   GlName vertexBuffer{glGenBuffers, glDeleteBuffers};
@@ -74,9 +74,8 @@ class GpuGeometry {
   GLenum indexType;
 };
 
-// A mesh in the driver's layout, which takes less memory than `MeshVertex` for the same look:
-// normals at ten bits a part, colours, glow and outline as half floats, and indices at 16 bits
-// where there are few enough vertices.
+// A mesh in the driver's layout, which takes less memory than the mesh's `StoredVertex` for the
+// same look, with normals at ten bits a part. The indices are as the mesh keeps them.
 class GpuMesh : public GpuGeometry {
  public:
   explicit GpuMesh(const Mesh& mesh);

@@ -181,7 +181,7 @@ Painter::Painter()
   skyQuad.SetGeometry(corners, {0, 1, 2, 0, 2, 3});
   white.Gpu();
 
-  batchGeometry.Upload<BatchVertex>({}, {}, GL_STREAM_DRAW);
+  batchGeometry.Upload<BatchVertex, uint32_t>({}, {}, GL_STREAM_DRAW);
   GpuGeometry::Feed(kPosition, 3, sizeof(BatchVertex), offsetof(BatchVertex, position));
   GpuGeometry::Feed(kUv, 2, sizeof(BatchVertex), offsetof(BatchVertex, uv));
   GpuGeometry::Feed(kColor, 4, sizeof(BatchVertex), offsetof(BatchVertex, color));
