@@ -80,7 +80,7 @@ void Mesh::SetGeometry(const std::vector<MeshVertex>& newVertices, std::vector<u
 
 void Mesh::SetGeometry(std::vector<StoredVertex> newVertices, std::vector<uint32_t> newIndices,
                        std::vector<SubMesh> newSubMeshes) {
-  auto made = std::make_shared<Geometry>(std::move(newVertices));
+  auto made = std::make_shared<Geometry>(Geometry{std::move(newVertices), {}});
   // Geometry built a vertex at a time would otherwise keep up to as much room again.
   made->vertices.shrink_to_fit();
   made->indices = MeshIndices(std::move(newIndices), made->vertices.size());

@@ -150,22 +150,23 @@ std::vector<MeshDraw> MeshesSeenBy(const Camera& camera, const View& view) {
     if (!camera.Sees(renderer->Object()->GetLayer()) || !sight.Takes(sphere)) continue;
     const size_t first = draws.size();
     renderer->AddDraws(draws);
+    const auto drop = [&](const auto& isDropped) {
+      draws.erase(
+          std::remove_if(draws.begin() + static_cast<ptrdiff_t>(first), draws.end(), isDropped),
+          draws.end());
+    };
     // Each piece of a mesh in pieces, such as a stretch of ground, is seen or not by itself.
     if (const Mesh* mesh = renderer->GetMesh(); mesh && mesh->SubMeshes().size() > 1) {
-      const auto unseen = std::ranges::remove_if(
-          draws.begin() + static_cast<ptrdiff_t>(first), draws.end(), [&](MeshDraw& draw) {
-            const Bounds box = draw.subMesh->bounds.Transformed(draw.transform);
-            if (box.IsEmpty()) return true;
-            draw.center = box.Center();
-            return !sight.Sees(Vector4(box.Center(), glm::length(box.Size()) / 2));
-          });
-      draws.erase(unseen.begin(), unseen.end());
+      drop([&](const MeshDraw& draw) {
+        const Bounds box = draw.subMesh->bounds.Transformed(draw.transform);
+        return box.IsEmpty() || !sight.Sees(Vector4(box.Center(), glm::length(box.Size()) / 2));
+      });
+      for (size_t i = first; i < draws.size(); ++i) {
+        draws[i].center = draws[i].subMesh->bounds.Transformed(draws[i].transform).Center();
+      }
     }
     if (sight.IsCovered(sphere)) {
-      const auto hidden = std::ranges::remove_if(
-          draws.begin() + static_cast<ptrdiff_t>(first), draws.end(),
-          [](const MeshDraw& draw) { return IsDepthTested(*draw.material); });
-      draws.erase(hidden.begin(), hidden.end());
+      drop([](const MeshDraw& draw) { return IsDepthTested(*draw.material); });
     }
   }
   return draws;
