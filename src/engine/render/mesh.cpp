@@ -92,8 +92,11 @@ void Mesh::SetGeometry(std::vector<StoredVertex> newVertices, std::vector<uint32
   for (SubMesh& part : subMeshes) {
     part.bounds = {};
     if (subMeshes.size() == 1) part.bounds = bounds;
-    for (uint32_t i = 0; subMeshes.size() > 1 && i < part.indexCount; ++i) {
-      part.bounds.Include(Vertices()[Indices()[part.firstIndex + i]].position);
+    // A damaged bundle may name indices or vertices that are not there.
+    const size_t end =
+        std::min<size_t>(size_t{part.firstIndex} + part.indexCount, Indices().size());
+    for (size_t i = part.firstIndex; subMeshes.size() > 1 && i < end; ++i) {
+      if (Indices()[i] < Vertices().size()) part.bounds.Include(Vertices()[Indices()[i]].position);
     }
   }
   ++changeCount;
