@@ -59,12 +59,14 @@ void DrawList::Add(const Batch& batch) {
     vertex.position = batch.transform * Vector4(vertex.position, 1);
     vertices.push_back(vertex);
   }
+  int occluder = -1;
   if (!camera && (batch.clip || batch.isOpaque)) {
     const Bounds box = BoundsOf(std::span(vertices).subspan(base));
     // What is scrolled out of sight is dropped, so that its pictures are not painted yet.
     if (batch.clip && IsOutside(box, *batch.clip)) return vertices.resize(base);
     if (const std::optional<Vector4> covered =
             batch.isOpaque ? CoveredBy(batch, box) : std::nullopt) {
+      occluder = static_cast<int>(occluders.size());
       occluders.push_back(*covered);
       if (FillsScreen(*covered)) hidesCameras = true;
     }
@@ -75,7 +77,7 @@ void DrawList::Add(const Batch& batch) {
       indices.insert(indices.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
     }
   }
-  Entry entry{batch, firstIndex, static_cast<uint32_t>(indices.size()) - firstIndex};
+  Entry entry{batch, firstIndex, static_cast<uint32_t>(indices.size()) - firstIndex, occluder};
   entry.batch.vertices = {};
   entry.batch.indices = {};
   entries.push_back(entry);

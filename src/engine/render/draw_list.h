@@ -46,6 +46,7 @@ class DrawList {
     Batch batch;  // without its spans
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+    int occluder = -1;  // which of `Occluders()` the batch covers, if any
   };
 
   // A list for a frame in a running game may leave pictures that are not yet painted for later

@@ -241,6 +241,24 @@ TEST_F(DrawingTest, TheWorldIsNotShadedWhereAnOpaquePartOfTheOverlayWillCoverIt)
   EXPECT_THAT(At(100, 100), Shows(shaded));
 }
 
+// Within the overlay too, what comes before the card is not shaded where the card will cover it;
+// the card and what comes after it are. The red lies in a clip of its own, so as to be drawn apart.
+TEST_F(DrawingTest, TheOverlayIsNotShadedWhereALaterOpaquePartOfItWillCoverIt) {
+  const Quad under(nullptr, kRed, {.clip = Vector4(0, 0, 200, 200)});
+  const Quad card(nullptr, WithAlpha(kBlue, 0.5f),
+                  {.isOpaque = true, .opaquePart = Rect{{60, 60}, {140, 140}}, .sortingOrder = 1});
+  const Quad over(nullptr, WithAlpha(kGreen, 0.5f),
+                  {.clip = Vector4(0, 0, 100, 200), .sortingOrder = 2});
+  const Color unshaded = Lerp(kBlack, kBlue, 0.5f);
+  const Color shaded = Lerp(kRed, kBlue, 0.5f);
+  EXPECT_THAT(At(120, 100), Shows(unshaded));
+  EXPECT_THAT(At(139, 60), Shows(unshaded));
+  EXPECT_THAT(At(140, 100), Shows(shaded));
+  EXPECT_THAT(At(120, 59), Shows(shaded));
+  EXPECT_THAT(At(80, 100), Shows(Lerp(unshaded, kGreen, 0.5f)));
+  EXPECT_THAT(At(59, 100), Shows(Lerp(shaded, kGreen, 0.5f)));
+}
+
 // Whatever the projection: a mesh is left out only where all of its picture would be covered.
 TEST_F(DrawingTest, AMeshWhollyUnderAnOpaquePartOfTheOverlayIsLeftOut) {
   MeshRenderer* box = Box("#FF0000", "scale: 0.5");

@@ -106,13 +106,17 @@ void SetBlend(ShaderPass::Blend blend) {
   glBlendFuncSeparate(source, target, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void SetStates(const ShaderPass& pass, const View& view, bool mirrored) {
+// In a layered overlay, every fragment of a call has the depth of its layer and is tested only
+// against the stamps of the occluders.
+void SetStates(const ShaderPass& pass, const View& view, bool mirrored,
+               std::optional<float> layer) {
   SetBlend(pass.blend);
   Switch(GL_CULL_FACE, pass.cull != ShaderPass::Cull::Off);
   glCullFace(pass.cull == ShaderPass::Cull::Front ? GL_FRONT : GL_BACK);
   glFrontFace(mirrored ? GL_CCW : GL_CW);
-  Switch(GL_DEPTH_TEST, pass.depthTest && view.usesDepth);
-  glDepthMask(pass.depthWrite);
+  Switch(GL_DEPTH_TEST, layer || (pass.depthTest && view.usesDepth));
+  glDepthMask(pass.depthWrite && !layer);
+  if (layer) glDepthRangef(*layer, *layer);
 }
 
 void SetClip(const Batch* batch) {
@@ -122,21 +126,15 @@ void SetClip(const Batch* batch) {
   glScissor(edges.x, edges.y, std::max(edges.z - edges.x, 0), std::max(edges.w - edges.y, 0));
 }
 
-// Nearest depth where the overlay will cover the picture, so that the rasteriser skips the
-// shading of everything there.
-void StampOccluders(std::span<const Vector4> occluders) {
-  if (occluders.empty()) return;
-  glEnable(GL_SCISSOR_TEST);
-  glClearDepthf(0);
-  for (const Vector4& covered : occluders) {
-    // The pixels whose centres are covered.
-    const glm::ivec4 edges(glm::ceil(covered - 0.5f));
-    if (edges.z <= edges.x || edges.w <= edges.y) continue;
-    glScissor(edges.x, edges.y, edges.z - edges.x, edges.w - edges.y);
-    glClear(GL_DEPTH_BUFFER_BIT);
-  }
-  glClearDepthf(1);
-  glDisable(GL_SCISSOR_TEST);
+// Sets the depth where the overlay will cover what is drawn, so that the rasteriser skips the
+// shading of everything there that is farther. Needs the scissor test.
+void SetDepthWithin(const Vector4& covered, float depth) {
+  // The pixels whose centres are covered.
+  const glm::ivec4 edges(glm::ceil(covered - 0.5f));
+  if (edges.z <= edges.x || edges.w <= edges.y) return;
+  glScissor(edges.x, edges.y, edges.z - edges.x, edges.w - edges.y);
+  glClearDepthf(depth);
+  glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 bool IsMirrored(const MeshDraw& draw) { return glm::determinant(glm::mat3(draw.transform)) < 0; }
@@ -193,6 +191,7 @@ DrawCounts Painter::Paint(const GpuTarget& target, const View& view,
                           bool keepsSolids) {
   PrepareTextures(view, meshes, batches);
   calls.clear();
+  stamps.clear();
   instanceRows.clear();
   batchIndices.clear();
   PlanSolids(view, meshes);
@@ -300,15 +299,28 @@ void Painter::PlanTransparent(const View& view, std::span<const MeshDraw> meshes
     sorted.push_back({draw.material, &draw, nullptr, AddInstance(draw.transform), 1,
                       draw.sortingOrder, DepthOf(view, draw.center)});
   }
-  for (const auto& [batch, firstIndex, indexCount] : batches.Entries()) {
+  for (const auto& [batch, firstIndex, indexCount, occluder] : batches.Entries()) {
     sorted.push_back({batch.material ? batch.material : &plainBatchMaterial, nullptr, &batch,
                       firstIndex, indexCount, batch.sortingOrder,
-                      view.usesDepth ? DepthOf(view, batch.sortPoint) : 0});
+                      view.usesDepth ? DepthOf(view, batch.sortPoint) : 0, occluder});
   }
   std::ranges::stable_sort(
       sorted, {}, [](const Call& call) { return std::pair(call.sortingOrder, -call.depth); });
-  for (const Call& call : sorted) {
+  // In an overlay with occluders, each batch is a layer nearer than the last, and an occluder's
+  // stamp lies between its own layer and the one before: whatever is drawn before it there fails
+  // the depth test, whatever it is and what comes after pass.
+  const bool layered = !view.usesDepth && !batches.Occluders().empty();
+  const float step = 1.0f / static_cast<float>(sorted.size() + 2);
+  for (size_t i = 0; i < sorted.size(); ++i) {
+    const Call& call = sorted[i];
     call.batch ? AppendBatch(call, batches) : calls.push_back(call);
+    if (!layered) continue;
+    // A run of batches drawn as one takes the layer of its last.
+    const float layer = 1 - static_cast<float>(i + 1) * step;
+    calls.back().layer = layer;
+    if (call.occluder >= 0) {
+      stamps.push_back({batches.Occluders()[call.occluder], layer + step / 2});
+    }
   }
 }
 
@@ -378,10 +390,18 @@ void Painter::Begin(const GpuTarget& target, const View& view, const DrawList& b
   glDepthFunc(GL_LEQUAL);
   const Color color = view.clearColor.value_or(Color(0));
   glClearColor(color.r, color.g, color.b, color.a);
+  glDepthRangef(0, 1);
   if (clears) {
     glClear((view.clearColor ? GL_COLOR_BUFFER_BIT : 0) |
-            (view.usesDepth ? GL_DEPTH_BUFFER_BIT : 0));
-    if (view.usesDepth) StampOccluders(view.occluders);
+            (view.usesDepth || !stamps.empty() ? GL_DEPTH_BUFFER_BIT : 0));
+    glEnable(GL_SCISSOR_TEST);
+    // A camera's picture is covered by the whole overlay, so nothing of it shows there.
+    if (view.usesDepth) {
+      for (const Vector4& covered : view.occluders) SetDepthWithin(covered, 0);
+    }
+    for (const Stamp& stamp : stamps) SetDepthWithin(stamp.covered, stamp.depth);
+    glClearDepthf(1);
+    glDisable(GL_SCISSOR_TEST);
   }
 }
 
@@ -396,7 +416,8 @@ void Painter::Execute(const Call& call, const View& view, DrawCounts& counts) co
     const GpuProgram& program = *shader.Gpu()[i];
     if (!program.IsValid()) continue;
     if (call.mesh && program.ReadsOutward()) call.mesh->mesh->Gpu().FeedOutward(*call.mesh->mesh);
-    SetStates(shader.passes[i], view, call.mesh && IsMirrored(*call.mesh));
+    SetStates(shader.passes[i], view, call.mesh && IsMirrored(*call.mesh),
+              stamps.empty() ? std::nullopt : std::optional(call.layer));
     SetUniforms(program, shader.passes[i], call);
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, geometry.IndexType(),
                             geometry.IndexAt(firstIndex), instances);

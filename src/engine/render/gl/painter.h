@@ -46,6 +46,16 @@ class Painter {
     uint32_t count = 0;
     int sortingOrder = 0;
     float depth = 0;
+    int occluder = -1;  // of the overlay's batches, which of its occluders it is
+    // Of the overlay, when it has occluders: its place in the order, from 1 down to 0, which the
+    // depth test compares with theirs.
+    float layer = 1;
+  };
+
+  // A part of the screen whose depth is set before drawing.
+  struct Stamp {
+    Vector4 covered;  // pixels: left, bottom, right, top
+    float depth;
   };
 
   // The colour and depth of a view's solid meshes, and what they were drawn from.
@@ -80,6 +90,8 @@ class Painter {
 
   std::vector<Call> calls;
   size_t solidCalls = 0;  // They come first.
+  // Where the overlay's opaque batches will cover what is drawn before them, which is not shaded.
+  std::vector<Stamp> stamps;
   bool isFlushingOften = false;
   mutable int trianglesUnflushed = 0;
   KeptSolids kept;
