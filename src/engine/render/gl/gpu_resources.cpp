@@ -151,10 +151,11 @@ GpuTexture::GpuTexture(const Pixels& pixels, TextureSampling sampling)
   Define(0, pixels);
   if (!mipmaps || pixels.bytes.empty()) return;
   // Halving here is several times quicker than glGenerateMipmap on a software rasteriser.
-  Pixels level = pixels;
-  for (int index = 1; level.width > 1 || level.height > 1; ++index) {
-    level = level.Halved();
-    Define(index, level);
+  int index = 0;
+  Pixels level;
+  for (const Pixels* above = &pixels; above->width > 1 || above->height > 1; above = &level) {
+    level = above->Halved();
+    Define(++index, level);
   }
 }
 
