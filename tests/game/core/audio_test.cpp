@@ -25,7 +25,7 @@ class AudioTest : public EngineTest {
       RunFrames(1);
       const std::vector<float> mix = device->Mix(AudioDevice::kLoopbackRate / 60);
       for (size_t i = 0; i < mix.size(); ++i) sum[i % 2] += mix[i] * mix[i];
-      count += mix.size() / 2;
+      count += static_cast<float>(mix.size()) / 2;  // frames of two channels
     }
     return glm::sqrt(sum / count);
   }
