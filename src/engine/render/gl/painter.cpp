@@ -311,6 +311,8 @@ void Painter::PlanTransparent(const View& view, std::span<const MeshDraw> meshes
   // the depth test, whatever it is and what comes after pass.
   const bool layered = !view.usesDepth && !batches.Occluders().empty();
   const float step = 1.0f / static_cast<float>(sorted.size() + 2);
+  const size_t firstCall = calls.size();
+  size_t lastCovering = firstCall;
   for (size_t i = 0; i < sorted.size(); ++i) {
     const Call& call = sorted[i];
     call.batch ? AppendBatch(call, batches) : calls.push_back(call);
@@ -320,8 +322,12 @@ void Painter::PlanTransparent(const View& view, std::span<const MeshDraw> meshes
     calls.back().layer = layer;
     if (call.occluder >= 0) {
       stamps.push_back({batches.Occluders()[call.occluder], layer + step / 2});
+      lastCovering = calls.size() - 1;
     }
   }
+  // From the last occluder on, nothing is covered: the depth test would only cost.
+  for (size_t i = lastCovering; i < calls.size(); ++i) calls[i].layer.reset();
+  if (lastCovering == firstCall) stamps.clear();
 }
 
 void Painter::AppendBatch(const Call& call, const DrawList& batches) {
@@ -416,8 +422,7 @@ void Painter::Execute(const Call& call, const View& view, DrawCounts& counts) co
     const GpuProgram& program = *shader.Gpu()[i];
     if (!program.IsValid()) continue;
     if (call.mesh && program.ReadsOutward()) call.mesh->mesh->Gpu().FeedOutward(*call.mesh->mesh);
-    SetStates(shader.passes[i], view, call.mesh && IsMirrored(*call.mesh),
-              stamps.empty() ? std::nullopt : std::optional(call.layer));
+    SetStates(shader.passes[i], view, call.mesh && IsMirrored(*call.mesh), call.layer);
     SetUniforms(program, shader.passes[i], call);
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, geometry.IndexType(),
                             geometry.IndexAt(firstIndex), instances);

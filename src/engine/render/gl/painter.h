@@ -47,9 +47,9 @@ class Painter {
     int sortingOrder = 0;
     float depth = 0;
     int occluder = -1;  // of the overlay's batches, which of its occluders it is
-    // Of the overlay, when it has occluders: its place in the order, from 1 down to 0, which the
-    // depth test compares with theirs.
-    float layer = 1;
+    // Of the overlay, when an occluder comes after it: its place in the order, from 1 down to 0,
+    // which the depth test compares with theirs.
+    std::optional<float> layer;
   };
 
   // A part of the screen whose depth is set before drawing.
