@@ -283,6 +283,21 @@ TEST_F(DrawingTest, AMeshWhollyUnderAnOpaquePartOfTheOverlayIsLeftOut) {
   EXPECT_TRUE(drawsBox());
 }
 
+// So is a camera's batch, such as a sign in the world, by the corners of its triangles.
+TEST_F(DrawingTest, ABatchOfACameraWhollyUnderAnOpaquePartOfTheOverlayIsLeftOut) {
+  const Quad card(nullptr, kBlue, {.isOpaque = true, .opaquePart = Rect{{60, 60}, {140, 140}}});
+  const auto drawsSignAt = [&](Vector3 place) {
+    // Two metres wide: 40 pixels.
+    const Quad sign(camera, kRed, {.transform = Compose(place, {}, Vector3(1 / 500.0f))});
+    return Renderer::DrawFrame().triangles > 2;
+  };
+  EXPECT_FALSE(drawsSignAt({0, 0, 0}));
+  EXPECT_TRUE(drawsSignAt({0, 2, 0}));  // Across the card's top edge.
+  // Its picture is read before the overlay covers it.
+  camera->OnRendered.Add(camera, [] {});
+  EXPECT_TRUE(drawsSignAt({0, 0, 0}));
+}
+
 // From the third still frame on, the world's solid meshes are copied from the frame before.
 TEST_F(DrawingTest, AStillWorldLooksTheSameUnderTheOverlayAndIsRedrawnWhenAnythingInItChanges) {
   MeshRenderer* box = Box("#FFFFFF");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <tuple>
 
 #include "engine/base/lasting.h"
@@ -135,6 +136,32 @@ void SetDepthWithin(const Vector4& covered, float depth) {
   glScissor(edges.x, edges.y, edges.z - edges.x, edges.w - edges.y);
   glClearDepthf(depth);
   glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+// Whether a camera's batch lies wholly where the overlay covers the picture, so that none of it
+// would pass the depth test.
+bool IsCovered(const View& view, const Material& material, const DrawList& batches,
+               const DrawList::Entry& entry) {
+  if (view.occluders.empty() ||
+      !std::ranges::all_of(material.GetShader()->passes, &ShaderPass::depthTest)) {
+    return false;
+  }
+  const Matrix4 toScreen = view.projection * view.worldToView;
+  Vector2 low(std::numeric_limits<float>::max());
+  Vector2 high(std::numeric_limits<float>::lowest());
+  const auto first = batches.Indices().begin() + entry.firstIndex;
+  for (auto index = first; index != first + entry.indexCount; ++index) {
+    const Vector4 clip = toScreen * Vector4(batches.Vertices()[*index].position, 1);
+    if (clip.w <= 1e-4f) return false;
+    low = glm::min(low, Vector2(clip) / clip.w);
+    high = glm::max(high, Vector2(clip) / clip.w);
+  }
+  // Pixels, with one to spare for what a vertex shader moves.
+  low = (low * 0.5f + 0.5f) * view.size - 1.0f;
+  high = (high * 0.5f + 0.5f) * view.size + 1.0f;
+  return std::ranges::any_of(view.occluders, [&](const Vector4& covered) {
+    return low.x >= covered.x && low.y >= covered.y && high.x <= covered.z && high.y <= covered.w;
+  });
 }
 
 bool IsMirrored(const MeshDraw& draw) { return glm::determinant(glm::mat3(draw.transform)) < 0; }
@@ -299,9 +326,11 @@ void Painter::PlanTransparent(const View& view, std::span<const MeshDraw> meshes
     sorted.push_back({draw.material, &draw, nullptr, AddInstance(draw.transform), 1,
                       draw.sortingOrder, DepthOf(view, draw.center)});
   }
-  for (const auto& [batch, firstIndex, indexCount, occluder] : batches.Entries()) {
-    sorted.push_back({batch.material ? batch.material : &plainBatchMaterial, nullptr, &batch,
-                      firstIndex, indexCount, batch.sortingOrder,
+  for (const DrawList::Entry& entry : batches.Entries()) {
+    const auto& [batch, firstIndex, indexCount, occluder] = entry;
+    const Material* material = batch.material ? batch.material : &plainBatchMaterial;
+    if (view.usesDepth && IsCovered(view, *material, batches, entry)) continue;
+    sorted.push_back({material, nullptr, &batch, firstIndex, indexCount, batch.sortingOrder,
                       view.usesDepth ? DepthOf(view, batch.sortPoint) : 0, occluder});
   }
   std::ranges::stable_sort(
