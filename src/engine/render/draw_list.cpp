@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include "engine/base/device.h"
+#include "engine/render/material.h"
 
 namespace tg {
 namespace {
@@ -59,10 +60,17 @@ void DrawList::Add(const Batch& batch) {
     vertex.position = batch.transform * Vector4(vertex.position, 1);
     vertices.push_back(vertex);
   }
-  if (!camera && (batch.clip || batch.isOpaque)) {
+  if (!camera) {
     const Bounds box = BoundsOf(std::span(vertices).subspan(base));
-    // What is scrolled out of sight is dropped, so that its pictures are not painted yet.
-    if (batch.clip && IsOutside(box, *batch.clip)) return vertices.resize(base);
+    // What is scrolled out of sight, off the screen or shrunk to nothing is dropped, so that its
+    // pictures are not painted yet, nor its shader compiled: the title's letters wait above it.
+    const bool isUnseen = IsOutside(box, Vector4(0, 0, Screen::Width(), Screen::Height())) ||
+                          box.max.x <= box.min.x || box.max.y <= box.min.y ||
+                          (batch.clip && IsOutside(box, *batch.clip));
+    if (isUnseen) {
+      if (batch.material) unseenShaders.push_back(batch.material->GetShader());
+      return vertices.resize(base);
+    }
     if (const std::optional<Vector4> covered =
             batch.isOpaque ? CoveredBy(batch, box) : std::nullopt) {
       occluders.push_back(*covered);

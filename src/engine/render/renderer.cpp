@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <limits>
@@ -22,6 +23,8 @@ constexpr float kOverlayDepthRange = 1e5f;
 
 Lasting<std::optional<GpuTarget>> screenTarget;
 Lasting<std::optional<std::vector<const Shader*>>> shadersToCompile;
+// What the overlay left out as out of sight, and may show soon: compiled before the rest.
+Lasting<std::vector<const Shader*>> shadersWanted;
 Lasting<std::vector<Held<Texture>>> texturesToPrepare;
 bool isFrameRequested = false;
 
@@ -194,6 +197,10 @@ bool Renderer::CompileSomeShaders(double seconds) {
   }
   std::vector<const Shader*>& waiting = **shadersToCompile;
   if (waiting.empty()) return true;
+  for (const Shader* shader : std::exchange(*shadersWanted, {})) {
+    const auto found = std::ranges::find(waiting, shader);
+    if (found != waiting.end()) std::rotate(found, found + 1, waiting.end());
+  }
   const GpuTarget& target = PrepareTarget(Edges::ByQuality);
   while (!waiting.empty()) {
     const Shader* shader = waiting.back();
@@ -239,6 +246,12 @@ DrawCounts Renderer::DrawFrame(Edges edges) {
     counts += Painter::Get().Paint(target, view, meshes, batches, mayKeep && camera && isFirst);
   };
   const DrawList overlay = BatchesFor(nullptr, edges);
+  for (const Shader* shader : overlay.UnseenShaders()) {
+    if (!shader->IsCompiled() &&
+        std::ranges::find(*shadersWanted, shader) == shadersWanted->end()) {
+      shadersWanted->push_back(shader);
+    }
+  }
   if (!overlay.HidesCameras()) {
     for (Camera* camera : Camera::All()) {
       View view = ViewOf(*camera);

@@ -290,6 +290,31 @@ TEST_F(DrawingTest, BatchesGoByOrderThenDistanceAndStayBehindModelsAndInsideThei
   EXPECT_THAT(At(100, 100), Shows(kWhite));
 }
 
+TEST_F(DrawingTest, AnOverlayBatchOffTheScreenOrShrunkToNothingIsLeftOutWithItsShaderNamed) {
+  const Material text(Assets::Find<Shader>("text"));
+  const auto square = [](Vector2 low, Vector2 high) {
+    return std::vector<BatchVertex>{
+        {{low, 0}}, {{low.x, high.y, 0}}, {{high, 0}}, {{high.x, low.y, 0}}};
+  };
+  struct Case {
+    std::vector<BatchVertex> vertices;
+    bool isDrawn;
+  };
+  const std::vector<Case> cases{
+      {square({-10, -10}, {5, 5}), true},       // the corner shows
+      {square({20, 201}, {80, 260}), false},    // above, waiting to drop in
+      {square({-60, 20}, {-1, 80}), false},     // to the left
+      {square({100, 100}, {100, 100}), false},  // shrunk to a point
+      {square({20, 50}, {80, 50}), false},      // flattened
+  };
+  for (const auto& [vertices, isDrawn] : cases) {
+    DrawList overlay(nullptr);
+    overlay.Add({.vertices = vertices, .material = &text});
+    EXPECT_EQ(overlay.Entries().size(), isDrawn ? 1u : 0u) << vertices[0].position.x;
+    EXPECT_EQ(overlay.UnseenShaders().size(), isDrawn ? 0u : 1u);
+  }
+}
+
 TEST_F(DrawingTest, AShaderReadsGlobalValues) {
   AddContent(R"(
 Shader:
