@@ -28,20 +28,11 @@ Lasting<std::vector<const Shader*>> shadersWanted;
 Lasting<std::vector<Held<Texture>>> texturesToPrepare;
 bool isFrameRequested = false;
 
-bool IsSoftwareRasteriser() {
-  static const bool software = [] {
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
-                               [&](const char* known) { return name.find(known) != name.npos; });
-  }();
-  return software;
-}
-
 bool IsHighQuality() { return QualitySettings::GetQualityLevel() > 0; }
 
 const GpuTarget& PrepareTarget(Renderer::Edges edges) {
   const bool smooth =
-      edges == Renderer::Edges::Smooth || (IsHighQuality() && !IsSoftwareRasteriser());
+      edges == Renderer::Edges::Smooth || (IsHighQuality() && !Renderer::IsSoftwareRasteriser());
   const int samples = smooth ? kSmoothSamples : 0;
   const glm::ivec2 size = Device().screenSize;
   std::optional<GpuTarget>& target = *screenTarget;
@@ -183,6 +174,15 @@ DrawList BatchesFor(const Camera* camera, Renderer::Edges edges) {
 
 }  // namespace
 
+bool Renderer::IsSoftwareRasteriser() {
+  static const bool software = [] {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                               [&](const char* known) { return name.find(known) != name.npos; });
+  }();
+  return software;
+}
+
 void Renderer::CompileShaders() {
   shadersToCompile->reset();
   CompileSomeShaders(std::numeric_limits<double>::infinity());
@@ -212,6 +212,10 @@ bool Renderer::CompileSomeShaders(double seconds) {
   // The compiler's own functions take megabytes, and are read again if ever needed.
   if (waiting.empty()) glReleaseShaderCompiler();
   return waiting.empty();
+}
+
+void Renderer::SetHelpers(std::vector<Helper> helpers, std::function<void()> meanwhile) {
+  Painter::Get().SetHelpers(std::move(helpers), std::move(meanwhile));
 }
 
 void Renderer::Prepare(Held<Texture> texture) {

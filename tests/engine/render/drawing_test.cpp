@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/base/device.h"
+#include "engine/host/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh_renderer.h"
@@ -313,6 +314,34 @@ TEST_F(DrawingTest, AnOverlayBatchOffTheScreenOrShrunkToNothingIsLeftOutWithItsS
     EXPECT_EQ(overlay.Entries().size(), isDrawn ? 1u : 0u) << vertices[0].position.x;
     EXPECT_EQ(overlay.UnseenShaders().size(), isDrawn ? 0u : 1u);
   }
+}
+
+TEST_F(DrawingTest, HelpersThatCompileAheadLeaveTheFrameAsItIs) {
+  MeshRenderer* box = Box("#FF0000");
+  const Quad veil(nullptr, WithAlpha(kBlue, 0.5f), {});
+  Renderer::DrawFrame();
+  const Pixels alone = Renderer::ReadScreen();
+  const std::vector<std::pair<std::string, std::vector<Renderer::Helper>>> cases{
+      {"sharing contexts", Window::OpenHelperContexts(2)},
+      {"failing to make a context current", {[](bool) { return false; }}},
+  };
+  ASSERT_EQ(cases[0].second.size(), 2u);
+  for (const auto& [name, helpers] : cases) {
+    // The target must hold another picture, lest a frame drawn elsewhere go unnoticed.
+    box->Object()->SetPosition({-50, 0, 0});
+    Renderer::DrawFrame();
+    box->Object()->SetPosition({0, 0, 0});
+    int meanwhiles = 0;
+    Renderer::SetHelpers(helpers, [&] {
+      ++meanwhiles;
+      Renderer::Present(0, 0);
+    });
+    Renderer::DrawFrame();
+    Renderer::SetHelpers({});
+    EXPECT_EQ(meanwhiles, 1) << name;
+    EXPECT_EQ(Renderer::ReadScreen().bytes, alone.bytes) << name;
+  }
+  Window::CloseHelperContexts();
 }
 
 TEST_F(DrawingTest, AShaderReadsGlobalValues) {
