@@ -319,29 +319,32 @@ TEST_F(DrawingTest, AnOverlayBatchOffTheScreenOrShrunkToNothingIsLeftOutWithItsS
 TEST_F(DrawingTest, HelpersThatCompileAheadLeaveTheFrameAsItIs) {
   MeshRenderer* box = Box("#FF0000");
   const Quad veil(nullptr, WithAlpha(kBlue, 0.5f), {});
-  Renderer::DrawFrame();
-  const Pixels alone = Renderer::ReadScreen();
-  const std::vector<std::pair<std::string, std::vector<Renderer::Helper>>> cases{
-      {"sharing contexts", Window::OpenHelperContexts(2)},
-      {"failing to make a context current", {[](bool) { return false; }}},
-  };
-  ASSERT_EQ(cases[0].second.size(), 2u);
-  for (const auto& [name, helpers] : cases) {
-    // The target must hold another picture, lest a frame drawn elsewhere go unnoticed.
-    box->Object()->SetPosition({-50, 0, 0});
-    Renderer::DrawFrame();
-    box->Object()->SetPosition({0, 0, 0});
+  const auto drawHelped = [](std::vector<Renderer::Helper> helpers) {
     int meanwhiles = 0;
-    Renderer::SetHelpers(helpers, [&] {
+    Renderer::SetHelpers(std::move(helpers), [&] {
       ++meanwhiles;
       Renderer::Present(0, 0);
     });
     Renderer::DrawFrame();
     Renderer::SetHelpers({});
-    EXPECT_EQ(meanwhiles, 1) << name;
-    EXPECT_EQ(Renderer::ReadScreen().bytes, alone.bytes) << name;
-  }
+    EXPECT_EQ(meanwhiles, 1);
+    return Renderer::ReadScreen();
+  };
+  std::vector<Renderer::Helper> shared = Window::OpenHelperContexts(2);
+  ASSERT_EQ(shared.size(), 2u);
+  // First, so that the helpers compile the programs as well as draw with them.
+  ASSERT_FALSE(box->SharedMaterial()->GetShader()->IsCompiled());
+  const Pixels helped = drawHelped(std::move(shared));
   Window::CloseHelperContexts();
+  Renderer::DrawFrame();
+  const Pixels alone = Renderer::ReadScreen();
+  EXPECT_EQ(helped.bytes, alone.bytes);
+
+  // The target holds another picture, lest a frame drawn elsewhere go unnoticed.
+  box->Object()->SetPosition({-50, 0, 0});
+  Renderer::DrawFrame();
+  box->Object()->SetPosition({0, 0, 0});
+  EXPECT_EQ(drawHelped({[](bool) { return false; }}).bytes, alone.bytes) << "failing helpers";
 }
 
 TEST_F(DrawingTest, AShaderReadsGlobalValues) {

@@ -269,7 +269,40 @@ std::vector<Painter::Rehearsal> Painter::NewRehearsals(const View& view) {
   return rehearsals;
 }
 
+void Painter::OnHelpers(const std::function<void()>& work, bool runsMeanwhile) {
+  // What this context made, such as the pictures, must be there for the others.
+  glFlush();
+  std::vector<std::thread> threads;
+  threads.reserve(helpers.size());
+  for (const Helper& helper : helpers) {
+    threads.emplace_back([&work, &helper = helper] {
+      if (!helper(true)) return;
+      work();
+      glFinish();
+      helper(false);
+    });
+  }
+  if (runsMeanwhile && meanwhile) std::exchange(meanwhile, {})();
+  for (std::thread& thread : threads) thread.join();
+}
+
 void Painter::Rehearse(const GpuTarget& target, const View& view) {
+  std::vector<const Shader*> uncompiled;
+  for (const Call& call : calls) {
+    const Shader* shader = call.material->GetShader();
+    if (!shader->IsCompiled() && std::ranges::find(uncompiled, shader) == uncompiled.end()) {
+      uncompiled.push_back(shader);
+    }
+  }
+  // Compiled side by side as well; `meanwhile` waits for the drawing, which takes longer.
+  Shader::Compile(uncompiled, [&](std::span<const std::function<void()>> tasks) {
+    std::atomic<size_t> next = 0;
+    OnHelpers(
+        [&] {
+          for (size_t i = next++; i < tasks.size(); i = next++) tasks[i]();
+        },
+        false);
+  });
   std::vector<Rehearsal> rehearsals = NewRehearsals(view);
   if (rehearsals.empty()) return;
   // All states of a program are drawn by one helper, one after another, so that no two contexts
@@ -283,59 +316,47 @@ void Painter::Rehearse(const GpuTarget& target, const View& view) {
     byProgram.emplace_back(first, last);
     first = last;
   }
-  // What this context made, such as the pictures, must be there for the others.
-  glFlush();
   std::atomic<size_t> next = 0;
-  const auto rehearse = [&](const Helper& helper) {
-    if (!helper(true)) return;
-    {
-      const GpuTarget own(8, 8, target.Samples());
-      GpuMesh speck(skyQuad);
-      GpuGeometry batch;
-      batch.Upload<BatchVertex, uint32_t>(std::vector<BatchVertex>(4), {0, 1, 2, 0, 2, 3},
-                                          GL_STATIC_DRAW);
-      GpuGeometry::Feed(kPosition, 3, sizeof(BatchVertex), offsetof(BatchVertex, position));
-      GpuGeometry::Feed(kUv, 2, sizeof(BatchVertex), offsetof(BatchVertex, uv));
-      GpuGeometry::Feed(kColor, 4, sizeof(BatchVertex), offsetof(BatchVertex, color));
-      GpuGeometry::Feed(kExtra, 4, sizeof(BatchVertex), offsetof(BatchVertex, extra));
-      const GlName instances{glGenBuffers, glDeleteBuffers};
-      const std::array<Vector4, 3> rows{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
-      glBindBuffer(GL_ARRAY_BUFFER, instances);
-      glBufferData(GL_ARRAY_BUFFER, sizeof rows, rows.data(), GL_STATIC_DRAW);
-      glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBuffer);
-      own.Bind();
-      glDepthFunc(GL_LEQUAL);
-      for (size_t i = next++; i < byProgram.size(); i = next++) {
-        for (const Rehearsal& rehearsal : byProgram[i]) {
-          const GpuGeometry& geometry = rehearsal.isBatch ? batch : speck;
-          geometry.Bind();
-          if (rehearsal.isBatch) {
-            glVertexAttrib3f(kNormal, 0, 1, 0);
-            for (GLuint row = 0; row < 3; ++row) {
-              glVertexAttrib4f(kModelRow + row, row == 0, row == 1, row == 2, 0);
-            }
-          } else {
-            if (rehearsal.program->ReadsOutward()) speck.FeedOutward(skyQuad);
-            glBindBuffer(GL_ARRAY_BUFFER, instances);
-            for (GLuint row = 0; row < 3; ++row) {
-              GpuGeometry::Feed(kModelRow + row, 4, kInstanceBytes, row * sizeof(Vector4));
-            }
+  OnHelpers([&] {
+    const GpuTarget own(8, 8, target.Samples());
+    GpuMesh speck(skyQuad);
+    GpuGeometry batch;
+    batch.Upload<BatchVertex, uint32_t>(std::vector<BatchVertex>(4), {0, 1, 2, 0, 2, 3},
+                                        GL_STATIC_DRAW);
+    GpuGeometry::Feed(kPosition, 3, sizeof(BatchVertex), offsetof(BatchVertex, position));
+    GpuGeometry::Feed(kUv, 2, sizeof(BatchVertex), offsetof(BatchVertex, uv));
+    GpuGeometry::Feed(kColor, 4, sizeof(BatchVertex), offsetof(BatchVertex, color));
+    GpuGeometry::Feed(kExtra, 4, sizeof(BatchVertex), offsetof(BatchVertex, extra));
+    const GlName instances{glGenBuffers, glDeleteBuffers};
+    const std::array<Vector4, 3> rows{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    glBufferData(GL_ARRAY_BUFFER, sizeof rows, rows.data(), GL_STATIC_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBuffer);
+    own.Bind();
+    glDepthFunc(GL_LEQUAL);
+    for (size_t i = next++; i < byProgram.size(); i = next++) {
+      for (const Rehearsal& rehearsal : byProgram[i]) {
+        const GpuGeometry& geometry = rehearsal.isBatch ? batch : speck;
+        geometry.Bind();
+        if (rehearsal.isBatch) {
+          glVertexAttrib3f(kNormal, 0, 1, 0);
+          for (GLuint row = 0; row < 3; ++row) {
+            glVertexAttrib4f(kModelRow + row, row == 0, row == 1, row == 2, 0);
           }
-          SetStates(*rehearsal.pass, rehearsal.usesDepth, rehearsal.isMirrored);
-          rehearsal.program->Use();
-          for (const auto& [unit, texture] : rehearsal.textures) texture->Bind(unit);
-          glDrawElementsInstanced(GL_TRIANGLES, 6, geometry.IndexType(), nullptr, 1);
+        } else {
+          if (rehearsal.program->ReadsOutward()) speck.FeedOutward(skyQuad);
+          glBindBuffer(GL_ARRAY_BUFFER, instances);
+          for (GLuint row = 0; row < 3; ++row) {
+            GpuGeometry::Feed(kModelRow + row, 4, kInstanceBytes, row * sizeof(Vector4));
+          }
         }
+        SetStates(*rehearsal.pass, rehearsal.usesDepth, rehearsal.isMirrored);
+        rehearsal.program->Use();
+        for (const auto& [unit, texture] : rehearsal.textures) texture->Bind(unit);
+        glDrawElementsInstanced(GL_TRIANGLES, 6, geometry.IndexType(), nullptr, 1);
       }
-      glFinish();
     }
-    helper(false);
-  };
-  std::vector<std::thread> threads;
-  threads.reserve(helpers.size());
-  for (const Helper& helper : helpers) threads.emplace_back(rehearse, std::cref(helper));
-  if (meanwhile) std::exchange(meanwhile, {})();
-  for (std::thread& thread : threads) thread.join();
+  });
   target.Bind();
 }
 

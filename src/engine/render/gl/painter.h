@@ -75,8 +75,12 @@ class Painter {
     bool usesDepth;
     std::vector<std::pair<int, const GpuTexture*>> textures;
   };
-  // Draws on the helpers what the calls draw that they have not drawn yet.
+  // Compiles on the helpers the programs of the calls, and draws there what they draw that the
+  // helpers have not drawn yet.
   void Rehearse(const GpuTarget& target, const View& view);
+  // Runs `work` on each helper's thread, in its context, and with `runsMeanwhile` also `meanwhile`
+  // here.
+  void OnHelpers(const std::function<void()>& work, bool runsMeanwhile = true);
   std::vector<Rehearsal> NewRehearsals(const View& view);
   void PlanSolids(const View& view, std::span<const MeshDraw> meshes);
   void PlanSky(const View& view);
