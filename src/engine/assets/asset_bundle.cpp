@@ -220,6 +220,13 @@ const Asset* ReadAsset(const Node& node, AssetFilter filter) {
   return asset;
 }
 
+std::optional<Node> AssetBundle::ReadAgain(AssetFilter filter, std::string_view name) {
+  const Entry* entry = FindEntry(filter, name);
+  if (!entry) return std::nullopt;
+  if (entry->source) return entry->source;
+  return ReadPacked(entry->bundle, StorageKey(entry->type, std::string(name)));
+}
+
 bool AssetBundle::Mount(const std::string& folder) {
   library->folder = folder;
   const std::optional<Node> manifest = ReadPacked(kManifestBundle, kManifestAsset);

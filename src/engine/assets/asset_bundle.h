@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/assets/asset.h"
@@ -36,6 +37,10 @@ class AssetBundle {
   // Direct and indirect, in the manifest's order.
   static std::vector<std::string> Dependencies(const std::string& name);
   static std::vector<std::string> AllNames();
+
+  // The fields of a loaded asset as its bundle holds them, for one that lets go of a large part
+  // while it is not in use. None, with an error logged, if the file has gone bad since.
+  static std::optional<Node> ReadAgain(AssetFilter filter, std::string_view name);
 
   // Null unless this bundle holds it.
   template <class T>

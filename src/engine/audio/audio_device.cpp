@@ -85,7 +85,8 @@ void AudioDevice::SetSuspended(bool suspended) {
 unsigned AudioDevice::BufferOf(const AudioClip& clip) {
   const auto [entry, isNew] = buffers.try_emplace(&clip);
   if (isNew) {
-    OggReader reader(clip.Ogg());
+    const std::shared_ptr<const std::string> ogg = clip.Ogg();
+    OggReader reader(BytesOf(*ogg));
     alGenBuffers(1, &entry->second);
     Fill(entry->second, reader, reader.FrameCount());
   }
@@ -102,7 +103,7 @@ AudioVoice::AudioVoice(AudioDevice& device, const AudioEvent& event, const Audio
     return;
   }
   alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-  if (layer.intro) stream = std::make_unique<OggReader>(layer.intro->Ogg());
+  if (layer.intro) StartStream(*layer.intro);
   streamBuffers.resize(kStreamBufferCount);
   alGenBuffers(kStreamBufferCount, streamBuffers.data());
   for (const ALuint buffer : streamBuffers) Refill(buffer);
@@ -136,10 +137,16 @@ void AudioVoice::FeedStream() {
   }
 }
 
+void AudioVoice::StartStream(const AudioClip& clip) {
+  std::shared_ptr<const std::string> ogg = clip.Ogg();
+  stream = std::make_unique<OggReader>(BytesOf(*ogg));
+  streamOgg = std::move(ogg);
+}
+
 void AudioVoice::Refill(unsigned buffer) {
   if (!stream || !Fill(buffer, *stream, kStreamBufferFrames)) {
     if (!nextClip) return;
-    stream = std::make_unique<OggReader>(nextClip->Ogg());
+    StartStream(*nextClip);
     if (!loops) nextClip = nullptr;
     if (!Fill(buffer, *stream, kStreamBufferFrames)) return;
   }

@@ -53,10 +53,12 @@ class AudioVoice {
 
  private:
   void FeedStream();
+  void StartStream(const AudioClip& clip);
   void Refill(unsigned buffer);
 
   unsigned source = 0;
   std::vector<unsigned> streamBuffers;
+  std::shared_ptr<const std::string> streamOgg;  // What `stream` reads; it goes first.
   std::unique_ptr<OggReader> stream;
   const AudioClip* nextClip = nullptr;
   bool loops = false;

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_event.h"
 
+#include "engine/assets/asset_bundle.h"
 #include "engine/assets/fields.h"
 
 namespace tg {
@@ -19,7 +20,24 @@ REGISTER_ASSET(AudioEvent);
 
 void AudioClip::Describe(Fields& fields) { REQUIRED_FIELD(ogg); }
 
-std::span<const uint8_t> AudioClip::Ogg() const {
+void AudioClip::OnLoaded(Fields&) {
+  // A minute of music takes most of a megabyte, and only one piece plays at a time.
+  constexpr size_t kLongestKept = 256 * 1024;
+  auto bytes = std::make_shared<const std::string>(std::move(ogg));
+  if (bytes->size() <= kLongestKept) kept = bytes;
+  shared = bytes;
+}
+
+std::shared_ptr<const std::string> AudioClip::Ogg() const {
+  if (std::shared_ptr<const std::string> bytes = shared.lock()) return bytes;
+  std::optional<Node> fields = AssetBundle::ReadAgain(AssetFilter::Of<AudioClip>(), Name());
+  const Node* read = fields ? fields->Find("ogg") : nullptr;
+  auto bytes = std::make_shared<const std::string>(read ? read->text : std::string());
+  shared = bytes;
+  return bytes;
+}
+
+std::span<const uint8_t> BytesOf(const std::string& ogg) {
   return {reinterpret_cast<const uint8_t*>(ogg.data()), ogg.size()};
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "engine/assets/asset.h"
@@ -11,12 +12,20 @@ namespace tg {
 class AudioClip : public Asset {
  public:
   void Describe(Fields& fields) override;
+  void OnLoaded(Fields& fields) override;
 
-  std::span<const uint8_t> Ogg() const;
+  // The encoded sound. A long one, as music is, stays in memory only while something holds it,
+  // and is read from its bundle again when next asked for.
+  std::shared_ptr<const std::string> Ogg() const;
 
  private:
-  std::string ogg;
+  std::string ogg;  // Only while loading.
+  std::shared_ptr<const std::string> kept;
+  mutable std::weak_ptr<const std::string> shared;
 };
+
+// The bytes of an `AudioClip::Ogg`, as `OggReader` reads them.
+std::span<const uint8_t> BytesOf(const std::string& ogg);
 
 // A named number that the game sets on a playing event.
 struct AudioParameter {

@@ -22,20 +22,26 @@ std::vector<T> ReadArray(Fields& fields, std::string_view key) {
 
 REGISTER_ASSET(Mesh);
 
-static_assert(sizeof(StoredVertex) == 44);
+static_assert(sizeof(StoredVertex) == 36);
 
-StoredVertex::StoredVertex(const MeshVertex& vertex)
-    : position(vertex.position), normal(vertex.normal), uv(vertex.uv) {
+StoredVertex::StoredVertex(const MeshVertex& vertex) : position(vertex.position), uv(vertex.uv) {
+  SetNormal(vertex.normal);
   for (int i = 0; i < 4; ++i) color[i] = glm::packHalf1x16(vertex.color[i]);
   glowAndOutline = {glm::packHalf1x16(vertex.glow), glm::packHalf1x16(vertex.outline)};
 }
 
 MeshVertex StoredVertex::Unpacked() const {
-  MeshVertex vertex{.position = position, .normal = normal, .uv = uv};
+  MeshVertex vertex{.position = position, .normal = Normal(), .uv = uv};
   for (int i = 0; i < 4; ++i) vertex.color[i] = glm::unpackHalf1x16(color[i]);
   vertex.glow = glm::unpackHalf1x16(glowAndOutline[0]);
   vertex.outline = glm::unpackHalf1x16(glowAndOutline[1]);
   return vertex;
+}
+
+Vector3 StoredVertex::Normal() const { return Vector3(glm::unpackSnorm3x10_1x2(packedNormal)); }
+
+void StoredVertex::SetNormal(Vector3 normal) {
+  packedNormal = glm::packSnorm3x10_1x2(Vector4(normal, 0));
 }
 
 MeshIndices::MeshIndices(std::vector<uint32_t> indices, size_t vertexCount)
@@ -118,7 +124,7 @@ void Mesh::Combine(std::span<const CombineEntry> entries, bool mergeSubMeshes) {
     const glm::mat3 turnNormal = glm::transpose(glm::inverse(glm::mat3(transform)));
     for (StoredVertex vertex : mesh->Vertices()) {
       vertex.position = transform * Vector4(vertex.position, 1);
-      vertex.normal = glm::normalize(turnNormal * vertex.normal);
+      vertex.SetNormal(glm::normalize(turnNormal * vertex.Normal()));
       allVertices.push_back(vertex);
     }
     const bool mirrors = glm::determinant(turnNormal) < 0;

@@ -26,17 +26,23 @@ struct MeshVertex {
   float outline = 1;  // a factor on the material's outline width
 };
 
-// How a mesh keeps a `MeshVertex`: as floats what is read in main memory, and the rest as half
-// floats, which is what the driver takes of them anyway.
+// How a mesh keeps a `MeshVertex`, laid out as the driver takes it, so that it is uploaded as it
+// stands. Positions stay floats for precision over a chunk, and texture coordinates because the
+// ground's read values above 500 as flags and the rest as metres. Colours are halves, not bytes:
+// the ground keeps numbers there that go past 0..1 (its valley's tone) or want finer steps (its
+// trail's half-width in tens of metres, which bytes would cut into steps of 4 cm). Halves put a
+// falling flake's phase, kept in its red, a hair from where floats do.
 struct StoredVertex {
   Vector3 position;
-  Vector3 normal;
   Vector2 uv;
   std::array<uint16_t, 4> color;
   std::array<uint16_t, 2> glowAndOutline;
+  uint32_t packedNormal;  // Ten bits for each part, -1..1.
 
   explicit StoredVertex(const MeshVertex& vertex);
   MeshVertex Unpacked() const;
+  Vector3 Normal() const;
+  void SetNormal(Vector3 normal);
 };
 
 // A run of a mesh's indices that is drawn with one material.

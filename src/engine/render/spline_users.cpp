@@ -178,8 +178,8 @@ Mesh SplineMesh::Lay(const Mesh& source, const Channel& channel, float start, fl
     const Vector2 stretch = channel.scale * (channel.bend ? sample.size : Vector2(1));
     vertex.position = channel.bend ? sample.Place(anchor + Vector2(scaled), upright)
                                    : sample.Place(anchor, upright) + rotation * scaled;
-    vertex.normal = Normalized(
-        rotation * (vertex.normal * Vector3(stretch.y, stretch.x, stretch.x * stretch.y)));
+    vertex.SetNormal(Normalized(
+        rotation * (vertex.Normal() * Vector3(stretch.y, stretch.x, stretch.x * stretch.y))));
   }
   Mesh laid;
   laid.SetGeometry(std::move(vertices), source.Indices().Widened(), source.SubMeshes());

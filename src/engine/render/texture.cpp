@@ -64,12 +64,12 @@ namespace {
 
 // Each byte of the half is the rounded mean of four; `right` and `below` are 0 on a side of one.
 template <int channels>
-void Halve(const uint8_t* in, size_t right, size_t below, size_t inRow, Pixels& half) {
-  uint8_t* out = half.bytes.data();
-  for (int y = 0; y < half.height; ++y) {
+void Halve(const uint8_t* in, size_t right, size_t below, size_t inRow, int halfWidth, int halfRows,
+           uint8_t* out) {
+  for (int y = 0; y < halfRows; ++y) {
     const uint8_t* top = in + 2 * y * inRow;
     const uint8_t* bottom = top + below;
-    for (int x = 0; x < half.width; ++x, top += 2 * channels, bottom += 2 * channels) {
+    for (int x = 0; x < halfWidth; ++x, top += 2 * channels, bottom += 2 * channels) {
       for (int i = 0; i < channels; ++i) {
         *out++ = (top[i] + top[i + right] + bottom[i] + bottom[i + right] + 2) / 4;
       }
@@ -77,26 +77,33 @@ void Halve(const uint8_t* in, size_t right, size_t below, size_t inRow, Pixels& 
   }
 }
 
+// Halves `rows` rows of `width` pixels (two or more, or a single one) into the half's rows from
+// `out` on.
+void HalveRows(const uint8_t* in, int width, int rows, int channels, uint8_t* out) {
+  const size_t row = size_t{1} * width * channels;
+  // A side of one pixel is kept, as the smallest mipmaps need.
+  const size_t right = width > 1 ? channels : 0;
+  const size_t below = rows > 1 ? row : 0;
+  const int halfWidth = std::max(width / 2, 1);
+  const int halfRows = std::max(rows / 2, 1);
+  switch (channels) {
+    case 1:
+      Halve<1>(in, right, below, row, halfWidth, halfRows, out);
+      break;
+    case 3:
+      Halve<3>(in, right, below, row, halfWidth, halfRows, out);
+      break;
+    default:
+      Halve<4>(in, right, below, row, halfWidth, halfRows, out);
+      break;
+  }
+}
+
 }  // namespace
 
 Pixels Pixels::Halved() const {
   Pixels half = Blank(std::max(width / 2, 1), std::max(height / 2, 1), channels);
-  if (bytes.empty()) return half;
-  const size_t row = size_t{1} * width * channels;
-  // A side of one pixel is kept, as the smallest mipmaps need.
-  const size_t right = width > 1 ? channels : 0;
-  const size_t below = height > 1 ? row : 0;
-  switch (channels) {
-    case 1:
-      Halve<1>(bytes.data(), right, below, row, half);
-      break;
-    case 3:
-      Halve<3>(bytes.data(), right, below, row, half);
-      break;
-    default:
-      Halve<4>(bytes.data(), right, below, row, half);
-      break;
-  }
+  if (!bytes.empty()) HalveRows(bytes.data(), width, height, channels, half.bytes.data());
   return half;
 }
 
@@ -133,6 +140,28 @@ Pixels Texture::GetPixels() const {
   return inflated;
 }
 
+// Unpacked two rows at a time: the whole is four times the half, and would be in memory beside it.
+Pixels Texture::GetHalvedPixels() const {
+  if (painter || deflated.empty()) return GetPixels().Halved();
+  Pixels half = Pixels::Blank(std::max(width / 2, 1), std::max(height / 2, 1), pixels.channels);
+  const size_t row = size_t{1} * width * pixels.channels;
+  std::vector<std::byte> pair(2 * row);
+  Inflater inflater(deflated);
+  bool whole = true;
+  for (int y = 0; y < half.height; ++y) {
+    const int rows = std::min(height - 2 * y, 2);
+    whole = inflater.Read(std::span(pair).first(rows * row)) && whole;
+    HalveRows(reinterpret_cast<const uint8_t*>(pair.data()), width, rows, pixels.channels,
+              half.bytes.data() + y * half.width * half.channels);
+  }
+  // The last of an odd number of rows has no pair, and is left out as a whole halving leaves it.
+  if (height > 1 && height % 2) whole = inflater.Read(std::span(pair).first(row)) && whole;
+  if (!whole || !inflater.IsAtEnd()) {
+    LogError("The texture '{}' has the wrong number of pixels", Name());
+  }
+  return half;
+}
+
 void Texture::Write(int x, int y, const Pixels& patch) {
   if (painter || !deflated.empty()) pixels = GetPixels();
   painter = nullptr;
@@ -157,7 +186,7 @@ GpuTexture& Texture::Gpu() const {
     isSixteenBitsOnGpu = sixteenBits;
     TextureSampling form = sampling;
     form.sixteenBits = sixteenBits;
-    gpu.Set(std::make_shared<GpuTexture>(halve ? GetPixels().Halved() : GetPixels(), form),
+    gpu.Set(std::make_shared<GpuTexture>(halve ? GetHalvedPixels() : GetPixels(), form),
             !sampling.mipmaps && !painter);
   }
   return *gpu.Use<GpuTexture>();

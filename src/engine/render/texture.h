@@ -57,6 +57,8 @@ class Texture : public Holdable {
   int Width() const { return width; }
   int Height() const { return height; }
   Pixels GetPixels() const;
+  // The same as GetPixels().Halved(), with less memory on the way.
+  Pixels GetHalvedPixels() const;
   // Overwrites a rectangle, as a glyph atlas does. The patch has the texture's number of channels.
   void Write(int x, int y, const Pixels& patch);
 

@@ -1,5 +1,7 @@
 #include <set>
 
+#include "engine/assets/fields.h"
+#include "engine/base/compression.h"
 #include "engine/base/device.h"
 #include "engine/host/window.h"
 #include "engine/render/camera.h"
@@ -494,6 +496,41 @@ TEST_F(DrawingTest, EveryMipmapDownToOnePixelAveragesTheOneAbove) {
   const Texture texture(checks, {.mipmaps = true});
   const Speck speck(&texture);
   EXPECT_THAT(At(100, 100), Shows(Lerp(kRed, kBlue, 0.5f)));
+}
+
+// As a bundle gives it: deflated bytes, read through the texture's fields.
+std::unique_ptr<Texture> Baked(const Pixels& pixels, std::string_view deflated) {
+  Node node;
+  node.Set("width", Node::Number(pixels.width));
+  node.Set("height", Node::Number(pixels.height));
+  node.Set("channels", Node::Number(pixels.channels));
+  node.Set("deflated", Node::Scalar(std::string(deflated)));
+  auto texture = std::make_unique<Texture>();
+  Fields fields(node);
+  texture->Describe(fields);
+  return texture;
+}
+
+TEST_F(DrawingTest, ABakedTextureHalvedAsItIsUnpackedMatchesOneHalvedWhole) {
+  for (const auto& [width, height, channels] :
+       {std::tuple{6, 4, 4}, {5, 3, 4}, {7, 5, 3}, {4, 1, 3}, {1, 5, 1}, {1, 1, 4}}) {
+    Pixels pixels = Pixels::Blank(width, height, channels);
+    for (size_t i = 0; i < pixels.bytes.size(); ++i) pixels.bytes[i] = (i * 97 + i / 7) % 256;
+    const std::string plain(pixels.bytes.begin(), pixels.bytes.end());
+    const Pixels half = Baked(pixels, Deflate(plain))->GetHalvedPixels();
+    const Pixels expected = pixels.Halved();
+    EXPECT_EQ(half.width, expected.width);
+    EXPECT_EQ(half.height, expected.height);
+    EXPECT_EQ(half.bytes, expected.bytes) << width << "x" << height << "x" << channels;
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    // Bytes too few, too many or damaged are told, and give a picture of the right size.
+    for (const std::string& wrong :
+         {Deflate(plain.substr(1)), Deflate(plain + "x"), Deflate(plain).substr(0, 6)}) {
+      const Pixels damaged = Baked(pixels, wrong)->GetHalvedPixels();
+      EXPECT_EQ(damaged.bytes.size(), expected.bytes.size());
+      EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("wrong number of pixels")));
+    }
+  }
 }
 
 // A group in sight does not wait again, as that would blink it out; say, in a scrolling list.

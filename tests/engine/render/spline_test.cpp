@@ -24,7 +24,7 @@ TEST_F(SplineTest, TrackFacesUpBanksAndOutlivesItsSpline) {
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit->point.y, 2, 0.05);
   for (const StoredVertex& vertex : track->GetComponent<MeshRenderer>()->GetMesh()->Vertices()) {
-    ASSERT_GT(vertex.normal.y, 0.6f);
+    ASSERT_GT(vertex.Normal().y, 0.6f);
   }
 }
 

@@ -25,7 +25,7 @@ class AudioTest : public EngineTest {
       RunFrames(1);
       const std::vector<float> mix = device->Mix(AudioDevice::kLoopbackRate / 60);
       for (size_t i = 0; i < mix.size(); ++i) sum[i % 2] += mix[i] * mix[i];
-      count += mix.size() / 2;
+      count += static_cast<float>(mix.size()) / 2;  // frames of two channels
     }
     return glm::sqrt(sum / count);
   }
@@ -94,10 +94,32 @@ TEST_F(AudioTest, MusicPlaysOnThroughItsIntroAndItsLoopWithoutRestarting) {
   EXPECT_LT(SettledLevel(), kSilence);
 }
 
+TEST_F(AudioTest, MusicStaysInMemoryOnlyWhilePlayedAndPlaysAgainFromItsBundle) {
+  const AudioEvent* meadow = Assets::Find<AudioEvent>(Music("Music_Meadow")->GetEventName());
+  ASSERT_TRUE(meadow);
+  const AudioClip& loop = *meadow->layers.front().clip;
+  const std::weak_ptr<const std::string> unplayed = loop.Ogg();
+  EXPECT_TRUE(unplayed.expired());
+  const std::weak_ptr<const std::string> effect =
+      Assets::Find<AudioEvent>(Effect("SFX_FruitRoll")->GetEventName())->layers.front().clip->Ogg();
+  EXPECT_FALSE(effect.expired()) << "a short clip stays";
+  for (int time = 0; time < 2; ++time) {
+    AudioManager::PlayMusic(Music("Music_Meadow"));
+    EXPECT_GT(Listen(1).x, 0.004f);
+    const std::weak_ptr<const std::string> playing = loop.Ogg();
+    EXPECT_FALSE(playing.expired());
+    EXPECT_GT(playing.lock()->size(), 256u * 1024);
+    AudioManager::StopMusic();
+    EXPECT_LT(SettledLevel(), kSilence);
+    EXPECT_TRUE(playing.expired());
+  }
+}
+
 TEST_F(AudioTest, NothingClipsAndEveryLoopJoinsWithoutAClick) {
   for (const AudioEvent* event : Assets::FindAll<AudioEvent>()) {
     SCOPED_TRACE(event->Name());
-    OggReader reader(event->layers.front().clip->Ogg());
+    const std::shared_ptr<const std::string> ogg = event->layers.front().clip->Ogg();
+    OggReader reader(BytesOf(*ogg));
     const std::vector<int16_t> samples = reader.Read(reader.FrameCount());
     const size_t stride = reader.Channels();
     const auto [lowest, highest] = std::ranges::minmax(samples);

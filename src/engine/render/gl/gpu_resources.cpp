@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <glm/gtc/packing.hpp>
 #include <unordered_map>
 
 #include "engine/render/mesh.h"
@@ -69,38 +68,14 @@ std::vector<Vector3> OutwardDirections(const Mesh& mesh) {
   std::unordered_map<std::array<long, 3>, Vector3, Hash> sums;
   sums.reserve(mesh.Vertices().size());
   for (const StoredVertex& vertex : mesh.Vertices()) {
-    sums.try_emplace(place(vertex), 0.0f).first->second += vertex.normal;
+    sums.try_emplace(place(vertex), 0.0f).first->second += vertex.Normal();
   }
   std::vector<Vector3> directions;
   for (const StoredVertex& vertex : mesh.Vertices()) {
     const Vector3 sum = sums[place(vertex)];
-    directions.push_back(glm::length(sum) > 1e-3f ? glm::normalize(sum) : vertex.normal);
+    directions.push_back(glm::length(sum) > 1e-3f ? glm::normalize(sum) : vertex.Normal());
   }
   return directions;
-}
-
-// What the driver keeps of a `StoredVertex`. Positions stay floats for precision over a chunk, and
-// texture coordinates because the ground's read values above 500 as flags and the rest as metres.
-// Colours are halves, not bytes: the ground keeps numbers there that go past 0..1 (its valley's
-// tone) or want finer steps (its trail's half-width in tens of metres, which bytes would cut into
-// steps of 4 cm). Halves put a falling flake's phase, kept in its red, a hair from where floats do.
-struct GpuVertex {
-  Vector3 position;
-  Vector2 uv;
-  std::array<uint16_t, 4> color;
-  std::array<uint16_t, 2> glowAndOutline;
-  uint32_t normal;  // Ten bits for each part, -1..1.
-};
-static_assert(sizeof(GpuVertex) == 36);
-
-std::vector<GpuVertex> Packed(const std::vector<StoredVertex>& vertices) {
-  std::vector<GpuVertex> packed;
-  packed.reserve(vertices.size());
-  for (const StoredVertex& vertex : vertices) {
-    packed.push_back({vertex.position, vertex.uv, vertex.color, vertex.glowAndOutline,
-                      glm::packSnorm3x10_1x2(Vector4(vertex.normal, 0))});
-  }
-  return packed;
 }
 
 }  // namespace
@@ -116,15 +91,16 @@ GpuMesh::GpuMesh(const Mesh& mesh)
     : GpuGeometry(mesh.Indices().IsNarrow() ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT) {
   const MeshIndices& indices = mesh.Indices();
   if (indices.IsNarrow()) {
-    Upload(Packed(mesh.Vertices()), indices.Narrow(), GL_STATIC_DRAW);
+    Upload(mesh.Vertices(), indices.Narrow(), GL_STATIC_DRAW);
   } else {
-    Upload(Packed(mesh.Vertices()), indices.Wide(), GL_STATIC_DRAW);
+    Upload(mesh.Vertices(), indices.Wide(), GL_STATIC_DRAW);
   }
-  Feed(kPosition, 3, sizeof(GpuVertex), offsetof(GpuVertex, position));
-  Feed(kUv, 2, sizeof(GpuVertex), offsetof(GpuVertex, uv));
-  Feed(kColor, 4, sizeof(GpuVertex), offsetof(GpuVertex, color), GL_HALF_FLOAT);
-  Feed(kExtra, 2, sizeof(GpuVertex), offsetof(GpuVertex, glowAndOutline), GL_HALF_FLOAT);
-  Feed(kNormal, 4, sizeof(GpuVertex), offsetof(GpuVertex, normal), GL_INT_2_10_10_10_REV);
+  Feed(kPosition, 3, sizeof(StoredVertex), offsetof(StoredVertex, position));
+  Feed(kUv, 2, sizeof(StoredVertex), offsetof(StoredVertex, uv));
+  Feed(kColor, 4, sizeof(StoredVertex), offsetof(StoredVertex, color), GL_HALF_FLOAT);
+  Feed(kExtra, 2, sizeof(StoredVertex), offsetof(StoredVertex, glowAndOutline), GL_HALF_FLOAT);
+  Feed(kNormal, 4, sizeof(StoredVertex), offsetof(StoredVertex, packedNormal),
+       GL_INT_2_10_10_10_REV);
   for (GLuint row = 0; row < 3; ++row) glVertexAttribDivisor(kModelRow + row, 1);
 }
 
@@ -155,10 +131,11 @@ GpuTexture::GpuTexture(const Pixels& pixels, TextureSampling sampling)
          size_t{isPowerOfTwo(pixels.height)} << 7;
   if (!mipmaps || pixels.bytes.empty()) return;
   // Halving here is several times quicker than glGenerateMipmap on a software rasteriser.
-  Pixels level = pixels;
-  for (int index = 1; level.width > 1 || level.height > 1; ++index) {
-    level = level.Halved();
-    Define(index, level);
+  int index = 0;
+  Pixels level;
+  for (const Pixels* above = &pixels; above->width > 1 || above->height > 1; above = &level) {
+    level = above->Halved();
+    Define(++index, level);
   }
 }
 
