@@ -69,7 +69,8 @@ class Shader : public Holdable {
 
   // One program for each pass, compiled on first use; for the renderer only.
   const std::vector<std::shared_ptr<GpuProgram>>& Gpu() const;
-  // Runs each task once, on any thread that has a GL context which shares the host's objects.
+  // Runs each of the tasks at most once, on any thread with a GL context that shares the host's
+  // objects.
   using Runner = std::function<void(std::span<const std::function<void()>> tasks)>;
   // Compiles the programs of those shaders not yet compiled, each in one of the tasks given to
   // `run`, which may run them side by side; any that it leaves are compiled here.
