@@ -179,7 +179,10 @@ std::vector<std::function<bool(bool)>> Window::OpenHelperContexts(int count) {
     }
     helpers.emplace_back(hidden, shared);
     makeCurrent.push_back([hidden, shared](bool on) {
-      return SDL_GL_MakeCurrent(hidden, on ? shared : nullptr) == 0;
+      const bool isDone = SDL_GL_MakeCurrent(hidden, on ? shared : nullptr) == 0;
+      // What SDL keeps for the thread is freed by itself only on threads that SDL started.
+      if (!on) SDL_TLSCleanup();
+      return isDone;
     });
   }
   SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);

@@ -24,7 +24,8 @@ class Window {
   static void Close();
   // Up to `count` GL contexts that share the window's objects, each on a hidden window of its own;
   // fewer, or none, where the driver makes no more. A function for each makes it current on the
-  // thread that calls it (true) or lets it go there (false), and says whether that worked.
+  // thread that calls it (true) or lets it go there (false), and says whether that worked; the
+  // thread is then done with SDL.
   static std::vector<std::function<bool(bool)>> OpenHelperContexts(int count);
   static void CloseHelperContexts();
   // Feeds touches, keys, focus and size changes to the engine.
