@@ -71,6 +71,9 @@ void Host::Run() {
   // The first frame compiles only the shaders that it draws. The rest are compiled a few at a time
   // behind it, and all before another scene can be entered, so that play never waits for one.
   constexpr double kCompilingPerFrame = 0.005;  // Seconds.
+  // The first frame's programs, some eight, are compiled on this many threads of their own. More
+  // did not help on eight cores, which the compiling shares with the rasteriser's own threads.
+  constexpr int kFirstFrameHelpers = 6;
   bool areShadersCompiled = false;
   Clock::time_point frameTime = Clock::now();
   bool isFirstFrame = true;
@@ -92,9 +95,20 @@ void Host::Run() {
           Scenes::IsLoading() ? std::numeric_limits<double>::infinity() : kCompilingPerFrame);
     }
     Engine::RunFrame(elapsed);
+    if (isFirstFrame && Renderer::IsSoftwareRasteriser()) {
+      // Meanwhile a first copy into the window readies the rasteriser's copying, which takes it
+      // some 50 ms; the frame's own copy draws over it.
+      Renderer::SetHelpers(Window::OpenHelperContexts(kFirstFrameHelpers), [] {
+        Renderer::Present(Window::PictureOrigin().x, Window::PictureOrigin().y);
+      });
+    }
     Engine::Draw();
     Window::Present();
-    if (std::exchange(isFirstFrame, false)) LogInfo("The first frame is on screen.");
+    if (std::exchange(isFirstFrame, false)) {
+      LogInfo("The first frame is on screen.");
+      Renderer::SetHelpers({});
+      Window::CloseHelperContexts();
+    }
   }
 }
 

@@ -27,6 +27,8 @@ constexpr int kMouseFinger = 0;
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 glm::ivec2 drawableSize;
+// Hidden, each with a context that shares the window's objects.
+std::vector<std::pair<SDL_Window*, SDL_GLContext>> helpers;
 
 void Measure() {
   SDL_GL_GetDrawableSize(window, &drawableSize.x, &drawableSize.y);
@@ -164,6 +166,38 @@ bool Window::Open(const std::string& title, glm::ivec2 size, Kind kind) {
   return true;
 }
 
+std::vector<std::function<bool(bool)>> Window::OpenHelperContexts(int count) {
+  std::vector<std::function<bool(bool)>> makeCurrent;
+  if (!context) return makeCurrent;
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+  for (int i = 0; i < count; ++i) {
+    SDL_Window* hidden = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_GLContext shared = hidden ? SDL_GL_CreateContext(hidden) : nullptr;
+    if (!shared) {
+      if (hidden) SDL_DestroyWindow(hidden);
+      break;
+    }
+    helpers.emplace_back(hidden, shared);
+    makeCurrent.push_back([hidden, shared](bool on) {
+      const bool isDone = SDL_GL_MakeCurrent(hidden, on ? shared : nullptr) == 0;
+      // What SDL keeps for the thread is freed by itself only on threads that SDL started.
+      if (!on) SDL_TLSCleanup();
+      return isDone;
+    });
+  }
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+  SDL_GL_MakeCurrent(window, context);
+  return makeCurrent;
+}
+
+void Window::CloseHelperContexts() {
+  for (const auto& [hidden, shared] : std::exchange(helpers, {})) {
+    SDL_GL_DeleteContext(shared);
+    SDL_DestroyWindow(hidden);
+  }
+  if (context) SDL_GL_MakeCurrent(window, context);
+}
+
 bool Window::IsOpen() { return context != nullptr; }
 
 void Window::SetIcon(const Pixels& icon) {
@@ -179,6 +213,7 @@ void Window::SetIcon(const Pixels& icon) {
 }
 
 void Window::Close() {
+  CloseHelperContexts();
   if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
   if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

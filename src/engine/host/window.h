@@ -1,9 +1,11 @@
 // The one window, with its OpenGL ES 3.0 context, and the events that it receives.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/math.h"
 
@@ -20,6 +22,12 @@ class Window {
   static bool IsOpen();
   static void SetIcon(const Pixels& icon);
   static void Close();
+  // Up to `count` GL contexts that share the window's objects, each on a hidden window of its own;
+  // fewer, or none, where the driver makes no more. A function for each makes it current on the
+  // thread that calls it (true) or lets it go there (false), and says whether that worked; the
+  // thread is then done with SDL.
+  static std::vector<std::function<bool(bool)>> OpenHelperContexts(int count);
+  static void CloseHelperContexts();
   // Feeds touches, keys, focus and size changes to the engine.
   static void PollEvents();
   static void Present();

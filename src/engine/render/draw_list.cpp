@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include "engine/base/device.h"
+#include "engine/render/material.h"
 
 namespace tg {
 namespace {
@@ -60,10 +61,17 @@ void DrawList::Add(const Batch& batch) {
     vertices.push_back(vertex);
   }
   int occluder = -1;
-  if (!camera && (batch.clip || batch.isOpaque)) {
+  if (!camera) {
     const Bounds box = BoundsOf(std::span(vertices).subspan(base));
-    // What is scrolled out of sight is dropped, so that its pictures are not painted yet.
-    if (batch.clip && IsOutside(box, *batch.clip)) return vertices.resize(base);
+    // What is scrolled out of sight, off the screen or shrunk to nothing is dropped, so that its
+    // pictures are not painted yet, nor its shader compiled: the title's letters wait above it.
+    const bool isUnseen = IsOutside(box, Vector4(0, 0, Screen::Width(), Screen::Height())) ||
+                          box.max.x <= box.min.x || box.max.y <= box.min.y ||
+                          (batch.clip && IsOutside(box, *batch.clip));
+    if (isUnseen) {
+      if (batch.material) unseenShaders.push_back(batch.material->GetShader());
+      return vertices.resize(base);
+    }
     if (const std::optional<Vector4> covered =
             batch.isOpaque ? CoveredBy(batch, box) : std::nullopt) {
       occluder = static_cast<int>(occluders.size());

@@ -12,6 +12,7 @@ namespace tg {
 
 class Camera;
 class Material;
+class Shader;
 class Texture;
 
 // In a shader: aPosition, aUv, aColor and aExtra.
@@ -63,6 +64,8 @@ class DrawList {
   // Screen pixels (left, bottom, right, top) that opaque batches of the overlay cover, where no
   // camera need shade.
   const std::vector<Vector4>& Occluders() const { return occluders; }
+  // The shaders of the overlay's batches that were dropped as out of sight.
+  const std::vector<const Shader*>& UnseenShaders() const { return unseenShaders; }
 
   const std::vector<Entry>& Entries() const { return entries; }
   const std::vector<BatchVertex>& Vertices() const { return vertices; }
@@ -73,6 +76,7 @@ class DrawList {
   bool picturesMayWait;
   bool hidesCameras = false;
   std::vector<Vector4> occluders;
+  std::vector<const Shader*> unseenShaders;
   std::vector<Entry> entries;
   std::vector<BatchVertex> vertices;
   std::vector<uint32_t> indices;

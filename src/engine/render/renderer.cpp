@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <limits>
@@ -22,23 +23,16 @@ constexpr float kOverlayDepthRange = 1e5f;
 
 Lasting<std::optional<GpuTarget>> screenTarget;
 Lasting<std::optional<std::vector<const Shader*>>> shadersToCompile;
+// What the overlay left out as out of sight, and may show soon: compiled before the rest.
+Lasting<std::vector<const Shader*>> shadersWanted;
 Lasting<std::vector<Held<Texture>>> texturesToPrepare;
 bool isFrameRequested = false;
-
-bool IsSoftwareRasteriser() {
-  static const bool software = [] {
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
-                               [&](const char* known) { return name.find(known) != name.npos; });
-  }();
-  return software;
-}
 
 bool IsHighQuality() { return QualitySettings::GetQualityLevel() > 0; }
 
 const GpuTarget& PrepareTarget(Renderer::Edges edges) {
   const bool smooth =
-      edges == Renderer::Edges::Smooth || (IsHighQuality() && !IsSoftwareRasteriser());
+      edges == Renderer::Edges::Smooth || (IsHighQuality() && !Renderer::IsSoftwareRasteriser());
   const int samples = smooth ? kSmoothSamples : 0;
   const glm::ivec2 size = Device().screenSize;
   std::optional<GpuTarget>& target = *screenTarget;
@@ -180,6 +174,15 @@ DrawList BatchesFor(const Camera* camera, Renderer::Edges edges) {
 
 }  // namespace
 
+bool Renderer::IsSoftwareRasteriser() {
+  static const bool software = [] {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                               [&](const char* known) { return name.find(known) != name.npos; });
+  }();
+  return software;
+}
+
 void Renderer::CompileShaders() {
   shadersToCompile->reset();
   CompileSomeShaders(std::numeric_limits<double>::infinity());
@@ -194,6 +197,10 @@ bool Renderer::CompileSomeShaders(double seconds) {
   }
   std::vector<const Shader*>& waiting = **shadersToCompile;
   if (waiting.empty()) return true;
+  for (const Shader* shader : std::exchange(*shadersWanted, {})) {
+    const auto found = std::ranges::find(waiting, shader);
+    if (found != waiting.end()) std::rotate(found, found + 1, waiting.end());
+  }
   const GpuTarget& target = PrepareTarget(Edges::ByQuality);
   while (!waiting.empty()) {
     const Shader* shader = waiting.back();
@@ -205,6 +212,10 @@ bool Renderer::CompileSomeShaders(double seconds) {
   // The compiler's own functions take megabytes, and are read again if ever needed.
   if (waiting.empty()) glReleaseShaderCompiler();
   return waiting.empty();
+}
+
+void Renderer::SetHelpers(std::vector<Helper> helpers, std::function<void()> meanwhile) {
+  Painter::Get().SetHelpers(std::move(helpers), std::move(meanwhile));
 }
 
 void Renderer::Prepare(Held<Texture> texture) {
@@ -239,6 +250,12 @@ DrawCounts Renderer::DrawFrame(Edges edges) {
     counts += Painter::Get().Paint(target, view, meshes, batches, mayKeep && camera && isFirst);
   };
   const DrawList overlay = BatchesFor(nullptr, edges);
+  for (const Shader* shader : overlay.UnseenShaders()) {
+    if (!shader->IsCompiled() &&
+        std::ranges::find(*shadersWanted, shader) == shadersWanted->end()) {
+      shadersWanted->push_back(shader);
+    }
+  }
   if (!overlay.HidesCameras()) {
     for (Camera* camera : Camera::All()) {
       View view = ViewOf(*camera);

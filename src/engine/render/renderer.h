@@ -2,6 +2,9 @@
 // but the two about requests needs the host's GL context.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/render/held.h"
 #include "engine/render/texture.h"
 
@@ -23,6 +26,9 @@ class Renderer {
   // picture the software rasteriser can afford it too, and every picture in it is painted at once.
   enum class Edges { ByQuality, Smooth };
 
+  // Whether the GL context is drawn by the processor, rather than by a graphics processor.
+  static bool IsSoftwareRasteriser();
+
   // Compiles every shader of the content, so that none is compiled in play.
   static void CompileShaders();
   // Goes on compiling those that are neither compiled nor drawn yet, for about `seconds` beyond the
@@ -32,6 +38,16 @@ class Renderer {
   // Uploads the texture as the next frame is drawn, ahead of its first draw: for what a hidden part
   // of a scene will show, while a cover hides the scene.
   static void Prepare(Held<Texture> texture);
+
+  // Runs on a thread of its own, and there makes current a GL context that shares the host's
+  // objects (true) or lets it go (false); false if it cannot.
+  using Helper = std::function<bool(bool)>;
+  // A software rasteriser compiles a program anew for each state that it is drawn in, at that first
+  // draw, and a first frame would wait for them one after another. While the renderer has helpers,
+  // each frame's programs are first compiled and drawn on them, side by side; the driver keeps what
+  // they compile in its shader cache, from which the host's context then reads. Meanwhile the
+  // host's thread runs `meanwhile`, once.
+  static void SetHelpers(std::vector<Helper> helpers, std::function<void()> meanwhile = {});
 
   // Off screen, at the screen's size.
   static DrawCounts DrawFrame(Edges edges = Edges::ByQuality);

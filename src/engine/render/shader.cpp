@@ -11,6 +11,9 @@ namespace tg {
 namespace {
 
 Lasting<std::map<std::string, Vector4, std::less<>>> globals;
+// Shaders that differ only in how they blend share their programs, which the software rasteriser
+// keeps at a megabyte or so each.
+Lasting<std::map<std::string, std::weak_ptr<GpuProgram>>> programs;
 
 ShaderProperty::Kind KindOfDefault(const Node& node) {
   if (node.IsList() || node.text.starts_with('#')) return ShaderProperty::Kind::Vector;
@@ -88,10 +91,7 @@ Vector4 Shader::GetGlobalVector(std::string_view name) {
   return found == globals->end() ? Vector4(0) : found->second;
 }
 
-// Shaders that differ only in how they blend share their programs, which the software rasteriser
-// keeps at a megabyte or so each.
 const std::vector<std::shared_ptr<GpuProgram>>& Shader::Gpu() const {
-  static Lasting<std::map<std::string, std::weak_ptr<GpuProgram>>> programs;
   while (gpu.size() < passes.size()) {
     const std::string source = GpuProgram::SourceOf(*this, passes[gpu.size()]);
     std::weak_ptr<GpuProgram>& shared = (*programs)[source];
@@ -100,6 +100,35 @@ const std::vector<std::shared_ptr<GpuProgram>>& Shader::Gpu() const {
     gpu.push_back(std::move(program));
   }
   return gpu;
+}
+
+void Shader::Compile(std::span<const Shader* const> shaders, const Runner& run) {
+  struct Made {
+    const Shader* shader;
+    std::string source;
+    std::shared_ptr<GpuProgram> program;
+  };
+  std::vector<Made> made;
+  for (const Shader* shader : shaders) {
+    for (size_t pass = shader->gpu.size(); pass < shader->passes.size(); ++pass) {
+      std::string source = GpuProgram::SourceOf(*shader, shader->passes[pass]);
+      const bool isMade = !(*programs)[source].expired() ||
+                          std::ranges::find(made, source, &Made::source) != made.end();
+      if (isMade) continue;
+      made.push_back({shader, std::move(source), nullptr});
+    }
+  }
+  std::vector<std::function<void()>> tasks;
+  for (Made& program : made) {
+    tasks.emplace_back([&program] {
+      program.program = std::make_shared<GpuProgram>(*program.shader, program.source);
+    });
+  }
+  run(tasks);
+  for (const Made& program : made) {
+    if (program.program) (*programs)[program.source] = program.program;
+  }
+  for (const Shader* shader : shaders) shader->Gpu();
 }
 
 }  // namespace tg

@@ -1,7 +1,9 @@
 // A way of drawing: GLSL passes, their render states, and the parameters that materials may set.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +69,12 @@ class Shader : public Holdable {
 
   // One program for each pass, compiled on first use; for the renderer only.
   const std::vector<std::shared_ptr<GpuProgram>>& Gpu() const;
+  // Runs each of the tasks at most once, on any thread with a GL context that shares the host's
+  // objects.
+  using Runner = std::function<void(std::span<const std::function<void()>> tasks)>;
+  // Compiles the programs of those shaders not yet compiled, each in one of the tasks given to
+  // `run`, which may run them side by side; any that it leaves are compiled here.
+  static void Compile(std::span<const Shader* const> shaders, const Runner& run);
   // Whether every pass has been compiled, as by drawing with the shader.
   bool IsCompiled() const { return gpu.size() == passes.size(); }
 

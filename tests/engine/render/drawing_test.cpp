@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/base/compression.h"
 #include "engine/base/device.h"
+#include "engine/host/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh_renderer.h"
@@ -323,6 +324,62 @@ TEST_F(DrawingTest, BatchesGoByOrderThenDistanceAndStayBehindModelsAndInsideThei
   EXPECT_THAT(At(49, 100), Shows(kGreen));
   EXPECT_THAT(At(50, 100), Shows(Lerp(kRed, kBlue, 0.5f)));
   EXPECT_THAT(At(100, 100), Shows(kWhite));
+}
+
+TEST_F(DrawingTest, AnOverlayBatchOffTheScreenOrShrunkToNothingIsLeftOutWithItsShaderNamed) {
+  const Material text(Assets::Find<Shader>("text"));
+  const auto square = [](Vector2 low, Vector2 high) {
+    return std::vector<BatchVertex>{
+        {{low, 0}}, {{low.x, high.y, 0}}, {{high, 0}}, {{high.x, low.y, 0}}};
+  };
+  struct Case {
+    std::vector<BatchVertex> vertices;
+    bool isDrawn;
+  };
+  const std::vector<Case> cases{
+      {square({-10, -10}, {5, 5}), true},       // the corner shows
+      {square({20, 201}, {80, 260}), false},    // above, waiting to drop in
+      {square({-60, 20}, {-1, 80}), false},     // to the left
+      {square({100, 100}, {100, 100}), false},  // shrunk to a point
+      {square({20, 50}, {80, 50}), false},      // flattened
+  };
+  for (const auto& [vertices, isDrawn] : cases) {
+    DrawList overlay(nullptr);
+    overlay.Add({.vertices = vertices, .material = &text});
+    EXPECT_EQ(overlay.Entries().size(), isDrawn ? 1u : 0u) << vertices[0].position.x;
+    EXPECT_EQ(overlay.UnseenShaders().size(), isDrawn ? 0u : 1u);
+  }
+}
+
+TEST_F(DrawingTest, HelpersThatCompileAheadLeaveTheFrameAsItIs) {
+  MeshRenderer* box = Box("#FF0000");
+  const Quad veil(nullptr, WithAlpha(kBlue, 0.5f), {});
+  const auto drawHelped = [](std::vector<Renderer::Helper> helpers) {
+    int meanwhiles = 0;
+    Renderer::SetHelpers(std::move(helpers), [&] {
+      ++meanwhiles;
+      Renderer::Present(0, 0);
+    });
+    Renderer::DrawFrame();
+    Renderer::SetHelpers({});
+    EXPECT_EQ(meanwhiles, 1);
+    return Renderer::ReadScreen();
+  };
+  std::vector<Renderer::Helper> shared = Window::OpenHelperContexts(2);
+  ASSERT_EQ(shared.size(), 2u);
+  // First, so that the helpers compile the programs as well as draw with them.
+  ASSERT_FALSE(box->SharedMaterial()->GetShader()->IsCompiled());
+  const Pixels helped = drawHelped(std::move(shared));
+  Window::CloseHelperContexts();
+  Renderer::DrawFrame();
+  const Pixels alone = Renderer::ReadScreen();
+  EXPECT_EQ(helped.bytes, alone.bytes);
+
+  // The target holds another picture, lest a frame drawn elsewhere go unnoticed.
+  box->Object()->SetPosition({-50, 0, 0});
+  Renderer::DrawFrame();
+  box->Object()->SetPosition({0, 0, 0});
+  EXPECT_EQ(drawHelped({[](bool) { return false; }}).bytes, alone.bytes) << "failing helpers";
 }
 
 TEST_F(DrawingTest, AShaderReadsGlobalValues) {

@@ -125,6 +125,10 @@ GpuTexture::GpuTexture(const Pixels& pixels, TextureSampling sampling)
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   Define(0, pixels);
+  const auto isPowerOfTwo = [](int side) { return side > 0 && (side & (side - 1)) == 0; };
+  kind = static_cast<size_t>(pixels.channels) | size_t{sixteenBits} << 3 | size_t{mipmaps} << 4 |
+         size_t{sampling.repeat} << 5 | size_t{isPowerOfTwo(pixels.width)} << 6 |
+         size_t{isPowerOfTwo(pixels.height)} << 7;
   if (!mipmaps || pixels.bytes.empty()) return;
   // Halving here is several times quicker than glGenerateMipmap on a software rasteriser.
   int index = 0;

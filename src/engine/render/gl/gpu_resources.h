@@ -93,6 +93,9 @@ class GpuTexture {
   GpuTexture(const Pixels& pixels, TextureSampling sampling);
 
   void Bind(int unit) const;
+  // What the driver compiles a program for, besides the program: the texture's format, whether each
+  // side is a power of two, and its sampling.
+  size_t SamplingKind() const { return kind; }
   void Write(int x, int y, const Pixels& patch) const;
 
  private:
@@ -101,6 +104,7 @@ class GpuTexture {
   GlName texture{glGenTextures, glDeleteTextures};
   bool mipmaps;
   bool sixteenBits;
+  size_t kind = 0;
 };
 
 class GpuProgram {
@@ -145,6 +149,7 @@ class GpuTarget {
   GpuTarget(int width, int height, int samples);
 
   bool Matches(int otherWidth, int otherHeight, int otherSamples) const;
+  int Samples() const { return samples; }
   void Bind() const;
   // What was drawn so far; whatever lies outside the target reads as zero.
   Pixels Read(int x, int y, int readWidth, int readHeight) const;

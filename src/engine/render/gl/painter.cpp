@@ -1,8 +1,11 @@
 #include "engine/render/gl/painter.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstddef>
 #include <limits>
+#include <thread>
 #include <tuple>
 
 #include "engine/base/lasting.h"
@@ -109,13 +112,12 @@ void SetBlend(ShaderPass::Blend blend) {
 
 // In a layered overlay, every fragment of a call has the depth of its layer and is tested only
 // against the stamps of the occluders.
-void SetStates(const ShaderPass& pass, const View& view, bool mirrored,
-               std::optional<float> layer) {
+void SetStates(const ShaderPass& pass, bool usesDepth, bool mirrored, std::optional<float> layer) {
   SetBlend(pass.blend);
   Switch(GL_CULL_FACE, pass.cull != ShaderPass::Cull::Off);
   glCullFace(pass.cull == ShaderPass::Cull::Front ? GL_FRONT : GL_BACK);
   glFrontFace(mirrored ? GL_CCW : GL_CW);
-  Switch(GL_DEPTH_TEST, layer || (pass.depthTest && view.usesDepth));
+  Switch(GL_DEPTH_TEST, layer || (pass.depthTest && usesDepth));
   glDepthMask(pass.depthWrite && !layer);
   if (layer) glDepthRangef(*layer, *layer);
 }
@@ -227,6 +229,7 @@ DrawCounts Painter::Paint(const GpuTarget& target, const View& view,
   PlanSky(view);
   PlanTransparent(view, meshes, batches);
 
+  if (!helpers.empty()) Rehearse(target, view);
   const glm::ivec2 size = view.size;
   const std::optional<size_t> key = keepsSolids ? std::optional(SolidsKey(view)) : std::nullopt;
   const bool reuses = key && kept.target && kept.key == *key;
@@ -252,6 +255,136 @@ DrawCounts Painter::Paint(const GpuTarget& target, const View& view,
   }
   for (; next < calls.size(); ++next) Execute(calls[next], view, counts);
   return counts;
+}
+
+std::vector<Painter::Rehearsal> Painter::NewRehearsals(const View& view) {
+  std::vector<Rehearsal> rehearsals;
+  for (const Call& call : calls) {
+    const Shader& shader = *call.material->GetShader();
+    for (size_t i = 0; i < shader.passes.size(); ++i) {
+      const GpuProgram& program = *shader.Gpu()[i];
+      if (!program.IsValid()) continue;
+      const ShaderPass& pass = shader.passes[i];
+      Rehearsal rehearsal{.program = &program,
+                          .pass = &pass,
+                          .isBatch = call.batch != nullptr,
+                          .isMirrored = call.mesh && IsMirrored(*call.mesh),
+                          .usesDepth = view.usesDepth,
+                          .layer = call.layer};
+      std::vector<size_t> kind{reinterpret_cast<size_t>(&program),
+                               static_cast<size_t>(pass.blend),
+                               static_cast<size_t>(pass.cull),
+                               pass.depthWrite,
+                               pass.depthTest && view.usesDepth,
+                               rehearsal.isBatch,
+                               rehearsal.isMirrored,
+                               call.layer.has_value()};
+      for (const GpuProgram::Uniform& uniform : program.Uniforms()) {
+        if (uniform.type != GL_SAMPLER_2D) continue;
+        const auto [property, value] = ValueOf(uniform, pass, *call.material);
+        const Texture* texture = property ? property->texture.Get() : nullptr;
+        if (call.batch && call.batch->texture && uniform.name == kMainTexture) {
+          texture = call.batch->texture;
+        }
+        const GpuTexture& gpu = (texture ? *texture : white).Gpu();
+        rehearsal.textures.emplace_back(uniform.unit, &gpu);
+        kind.push_back(gpu.SamplingKind());
+      }
+      if (rehearsed.insert(std::move(kind)).second) rehearsals.push_back(std::move(rehearsal));
+    }
+  }
+  return rehearsals;
+}
+
+void Painter::OnHelpers(const std::function<void()>& work, bool runsMeanwhile) {
+  // What this context made, such as the pictures, must be there for the others.
+  glFlush();
+  std::vector<std::thread> threads;
+  threads.reserve(helpers.size());
+  for (const Helper& helper : helpers) {
+    threads.emplace_back([&work, &helper = helper] {
+      if (!helper(true)) return;
+      work();
+      glFinish();
+      helper(false);
+    });
+  }
+  if (runsMeanwhile && meanwhile) std::exchange(meanwhile, {})();
+  for (std::thread& thread : threads) thread.join();
+}
+
+void Painter::Rehearse(const GpuTarget& target, const View& view) {
+  std::vector<const Shader*> uncompiled;
+  for (const Call& call : calls) {
+    const Shader* shader = call.material->GetShader();
+    if (!shader->IsCompiled() && std::ranges::find(uncompiled, shader) == uncompiled.end()) {
+      uncompiled.push_back(shader);
+    }
+  }
+  // Compiled side by side as well; `meanwhile` waits for the drawing, which takes longer.
+  Shader::Compile(uncompiled, [&](std::span<const std::function<void()>> tasks) {
+    std::atomic<size_t> next = 0;
+    OnHelpers(
+        [&] {
+          for (size_t i = next++; i < tasks.size(); i = next++) tasks[i]();
+        },
+        false);
+  });
+  std::vector<Rehearsal> rehearsals = NewRehearsals(view);
+  if (rehearsals.empty()) return;
+  // All states of a program are drawn by one helper, one after another, so that no two contexts
+  // compile for the same program at once.
+  std::ranges::stable_sort(rehearsals, {}, &Rehearsal::program);
+  std::vector<std::span<const Rehearsal>> byProgram;
+  for (auto first = rehearsals.begin(); first != rehearsals.end();) {
+    const auto last = std::find_if(first, rehearsals.end(), [&](const Rehearsal& rehearsal) {
+      return rehearsal.program != first->program;
+    });
+    byProgram.emplace_back(first, last);
+    first = last;
+  }
+  std::atomic<size_t> next = 0;
+  OnHelpers([&] {
+    const GpuTarget own(8, 8, target.Samples());
+    GpuMesh speck(skyQuad);
+    GpuGeometry batch;
+    batch.Upload<BatchVertex, uint32_t>(std::vector<BatchVertex>(4), {0, 1, 2, 0, 2, 3},
+                                        GL_STATIC_DRAW);
+    GpuGeometry::Feed(kPosition, 3, sizeof(BatchVertex), offsetof(BatchVertex, position));
+    GpuGeometry::Feed(kUv, 2, sizeof(BatchVertex), offsetof(BatchVertex, uv));
+    GpuGeometry::Feed(kColor, 4, sizeof(BatchVertex), offsetof(BatchVertex, color));
+    GpuGeometry::Feed(kExtra, 4, sizeof(BatchVertex), offsetof(BatchVertex, extra));
+    const GlName instances{glGenBuffers, glDeleteBuffers};
+    const std::array<Vector4, 3> rows{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    glBufferData(GL_ARRAY_BUFFER, sizeof rows, rows.data(), GL_STATIC_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBuffer);
+    own.Bind();
+    glDepthFunc(GL_LEQUAL);
+    for (size_t i = next++; i < byProgram.size(); i = next++) {
+      for (const Rehearsal& rehearsal : byProgram[i]) {
+        const GpuGeometry& geometry = rehearsal.isBatch ? batch : speck;
+        geometry.Bind();
+        if (rehearsal.isBatch) {
+          glVertexAttrib3f(kNormal, 0, 1, 0);
+          for (GLuint row = 0; row < 3; ++row) {
+            glVertexAttrib4f(kModelRow + row, row == 0, row == 1, row == 2, 0);
+          }
+        } else {
+          if (rehearsal.program->ReadsOutward()) speck.FeedOutward(skyQuad);
+          glBindBuffer(GL_ARRAY_BUFFER, instances);
+          for (GLuint row = 0; row < 3; ++row) {
+            GpuGeometry::Feed(kModelRow + row, 4, kInstanceBytes, row * sizeof(Vector4));
+          }
+        }
+        SetStates(*rehearsal.pass, rehearsal.usesDepth, rehearsal.isMirrored, rehearsal.layer);
+        rehearsal.program->Use();
+        for (const auto& [unit, texture] : rehearsal.textures) texture->Bind(unit);
+        glDrawElementsInstanced(GL_TRIANGLES, 6, geometry.IndexType(), nullptr, 1);
+      }
+    }
+  });
+  target.Bind();
 }
 
 void Painter::WarmUp(const GpuTarget& target, const Shader& shader) {
@@ -451,7 +584,7 @@ void Painter::Execute(const Call& call, const View& view, DrawCounts& counts) co
     const GpuProgram& program = *shader.Gpu()[i];
     if (!program.IsValid()) continue;
     if (call.mesh && program.ReadsOutward()) call.mesh->mesh->Gpu().FeedOutward(*call.mesh->mesh);
-    SetStates(shader.passes[i], view, call.mesh && IsMirrored(*call.mesh), call.layer);
+    SetStates(shader.passes[i], view.usesDepth, call.mesh && IsMirrored(*call.mesh), call.layer);
     SetUniforms(program, shader.passes[i], call);
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, geometry.IndexType(),
                             geometry.IndexAt(firstIndex), instances);

@@ -1,6 +1,8 @@
 // Turns a view's meshes and batches into draws, in the order that costs least and looks right.
 #pragma once
 
+#include <functional>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -32,6 +34,14 @@ class Painter {
   void StartFrame(bool flushesOften) {
     isFlushingOften = flushesOften;
     trianglesUnflushed = 0;
+  }
+  using Helper = Renderer::Helper;
+  // As Renderer::SetHelpers: each paint first draws a speck with each of its programs in each of
+  // its states on the helpers.
+  void SetHelpers(std::vector<Helper> newHelpers, std::function<void()> newMeanwhile = {}) {
+    helpers = std::move(newHelpers);
+    meanwhile = std::move(newMeanwhile);
+    rehearsed.clear();
   }
   // The one that the painter draws plain batches with, besides the content's.
   const Shader& OwnShader() const { return *plainBatchMaterial.GetShader(); }
@@ -66,6 +76,23 @@ class Painter {
     DrawCounts counts;
   };
 
+  // A program in the state of one of the calls, with what the driver compiles it for.
+  struct Rehearsal {
+    const GpuProgram* program;
+    const ShaderPass* pass;
+    bool isBatch;
+    bool isMirrored;
+    bool usesDepth;
+    std::optional<float> layer;
+    std::vector<std::pair<int, const GpuTexture*>> textures;
+  };
+  // Compiles on the helpers the programs of the calls, and draws there what they draw that the
+  // helpers have not drawn yet.
+  void Rehearse(const GpuTarget& target, const View& view);
+  // Runs `work` on each helper's thread, in its context, and with `runsMeanwhile` also `meanwhile`
+  // here.
+  void OnHelpers(const std::function<void()>& work, bool runsMeanwhile = true);
+  std::vector<Rehearsal> NewRehearsals(const View& view);
   void PlanSolids(const View& view, std::span<const MeshDraw> meshes);
   void PlanSky(const View& view);
   void PlanTransparent(const View& view, std::span<const MeshDraw> meshes, const DrawList& batches);
@@ -95,6 +122,9 @@ class Painter {
   bool isFlushingOften = false;
   mutable int trianglesUnflushed = 0;
   KeptSolids kept;
+  std::vector<Helper> helpers;
+  std::function<void()> meanwhile;
+  std::set<std::vector<size_t>> rehearsed;
   std::vector<Vector4> instanceRows;
   std::vector<uint32_t> batchIndices;
   MeshDraw skyDraw;
