@@ -73,7 +73,7 @@ void Host::Run() {
   constexpr double kCompilingPerFrame = 0.005;  // Seconds.
   // The first frame's programs, some eight, are compiled on this many threads of their own. More
   // did not help on eight cores, which the compiling shares with the rasteriser's own threads.
-  constexpr int kFirstFrameHelpers = 6;
+  constexpr int kFirstFrameSideContexts = 6;
   bool areShadersCompiled = false;
   Clock::time_point frameTime = Clock::now();
   bool isFirstFrame = true;
@@ -98,7 +98,7 @@ void Host::Run() {
     if (isFirstFrame && Renderer::IsSoftwareRasteriser()) {
       // Meanwhile a first copy into the window readies the rasteriser's copying, which takes it
       // some 50 ms; the frame's own copy draws over it.
-      Renderer::SetHelpers(Window::OpenHelperContexts(kFirstFrameHelpers), [] {
+      Renderer::SetSideContexts(Window::OpenSideContexts(kFirstFrameSideContexts), [] {
         Renderer::Present(Window::PictureOrigin().x, Window::PictureOrigin().y);
       });
     }
@@ -106,8 +106,8 @@ void Host::Run() {
     Window::Present();
     if (std::exchange(isFirstFrame, false)) {
       LogInfo("The first frame is on screen.");
-      Renderer::SetHelpers({});
-      Window::CloseHelperContexts();
+      Renderer::SetSideContexts({});
+      Window::CloseSideContexts();
     }
   }
 }

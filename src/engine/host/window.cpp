@@ -28,7 +28,7 @@ SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 glm::ivec2 drawableSize;
 // Hidden, each with a context that shares the window's objects.
-std::vector<std::pair<SDL_Window*, SDL_GLContext>> helpers;
+std::vector<std::pair<SDL_Window*, SDL_GLContext>> sideContexts;
 
 void Measure() {
   SDL_GL_GetDrawableSize(window, &drawableSize.x, &drawableSize.y);
@@ -166,7 +166,7 @@ bool Window::Open(const std::string& title, glm::ivec2 size, Kind kind) {
   return true;
 }
 
-std::vector<std::function<bool(bool)>> Window::OpenHelperContexts(int count) {
+std::vector<std::function<bool(bool)>> Window::OpenSideContexts(int count) {
   std::vector<std::function<bool(bool)>> makeCurrent;
   if (!context) return makeCurrent;
   SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
@@ -177,7 +177,7 @@ std::vector<std::function<bool(bool)>> Window::OpenHelperContexts(int count) {
       if (hidden) SDL_DestroyWindow(hidden);
       break;
     }
-    helpers.emplace_back(hidden, shared);
+    sideContexts.emplace_back(hidden, shared);
     makeCurrent.push_back([hidden, shared](bool on) {
       const bool isDone = SDL_GL_MakeCurrent(hidden, on ? shared : nullptr) == 0;
       // What SDL keeps for the thread is freed by itself only on threads that SDL started.
@@ -190,8 +190,8 @@ std::vector<std::function<bool(bool)>> Window::OpenHelperContexts(int count) {
   return makeCurrent;
 }
 
-void Window::CloseHelperContexts() {
-  for (const auto& [hidden, shared] : std::exchange(helpers, {})) {
+void Window::CloseSideContexts() {
+  for (const auto& [hidden, shared] : std::exchange(sideContexts, {})) {
     SDL_GL_DeleteContext(shared);
     SDL_DestroyWindow(hidden);
   }
@@ -213,7 +213,7 @@ void Window::SetIcon(const Pixels& icon) {
 }
 
 void Window::Close() {
-  CloseHelperContexts();
+  CloseSideContexts();
   if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
   if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

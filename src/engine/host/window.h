@@ -26,8 +26,8 @@ class Window {
   // fewer, or none, where the driver makes no more. A function for each makes it current on the
   // thread that calls it (true) or lets it go there (false), and says whether that worked; the
   // thread is then done with SDL.
-  static std::vector<std::function<bool(bool)>> OpenHelperContexts(int count);
-  static void CloseHelperContexts();
+  static std::vector<std::function<bool(bool)>> OpenSideContexts(int count);
+  static void CloseSideContexts();
   // Feeds touches, keys, focus and size changes to the engine.
   static void PollEvents();
   static void Present();

@@ -214,8 +214,9 @@ bool Renderer::CompileSomeShaders(double seconds) {
   return waiting.empty();
 }
 
-void Renderer::SetHelpers(std::vector<Helper> helpers, std::function<void()> meanwhile) {
-  Painter::Get().SetHelpers(std::move(helpers), std::move(meanwhile));
+void Renderer::SetSideContexts(std::vector<SideContext> sideContexts,
+                               std::function<void()> meanwhile) {
+  Painter::Get().SetSideContexts(std::move(sideContexts), std::move(meanwhile));
 }
 
 void Renderer::Prepare(Held<Texture> texture) {

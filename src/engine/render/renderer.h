@@ -41,13 +41,14 @@ class Renderer {
 
   // Runs on a thread of its own, and there makes current a GL context that shares the host's
   // objects (true) or lets it go (false); false if it cannot.
-  using Helper = std::function<bool(bool)>;
+  using SideContext = std::function<bool(bool)>;
   // A software rasteriser compiles a program anew for each state that it is drawn in, at that first
-  // draw, and a first frame would wait for them one after another. While the renderer has helpers,
-  // each frame's programs are first compiled and drawn on them, side by side; the driver keeps what
-  // they compile in its shader cache, from which the host's context then reads. Meanwhile the
-  // host's thread runs `meanwhile`, once.
-  static void SetHelpers(std::vector<Helper> helpers, std::function<void()> meanwhile = {});
+  // draw, and a first frame would wait for them one after another. While the renderer has side
+  // contexts, each frame's programs are first compiled and drawn on them, side by side; the driver
+  // keeps what they compile in its shader cache, from which the host's context then reads.
+  // Meanwhile the host's thread runs `meanwhile`, once.
+  static void SetSideContexts(std::vector<SideContext> sideContexts,
+                              std::function<void()> meanwhile = {});
 
   // Off screen, at the screen's size.
   static DrawCounts DrawFrame(Edges edges = Edges::ByQuality);

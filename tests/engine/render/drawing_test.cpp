@@ -351,35 +351,35 @@ TEST_F(DrawingTest, AnOverlayBatchOffTheScreenOrShrunkToNothingIsLeftOutWithItsS
   }
 }
 
-TEST_F(DrawingTest, HelpersThatCompileAheadLeaveTheFrameAsItIs) {
+TEST_F(DrawingTest, SideContextsThatCompileAheadLeaveTheFrameAsItIs) {
   MeshRenderer* box = Box("#FF0000");
   const Quad veil(nullptr, WithAlpha(kBlue, 0.5f), {});
-  const auto drawHelped = [](std::vector<Renderer::Helper> helpers) {
+  const auto drawAhead = [](std::vector<Renderer::SideContext> sideContexts) {
     int meanwhiles = 0;
-    Renderer::SetHelpers(std::move(helpers), [&] {
+    Renderer::SetSideContexts(std::move(sideContexts), [&] {
       ++meanwhiles;
       Renderer::Present(0, 0);
     });
     Renderer::DrawFrame();
-    Renderer::SetHelpers({});
+    Renderer::SetSideContexts({});
     EXPECT_EQ(meanwhiles, 1);
     return Renderer::ReadScreen();
   };
-  std::vector<Renderer::Helper> shared = Window::OpenHelperContexts(2);
+  std::vector<Renderer::SideContext> shared = Window::OpenSideContexts(2);
   ASSERT_EQ(shared.size(), 2u);
-  // First, so that the helpers compile the programs as well as draw with them.
+  // First, so that the side contexts compile the programs as well as draw with them.
   ASSERT_FALSE(box->SharedMaterial()->GetShader()->IsCompiled());
-  const Pixels helped = drawHelped(std::move(shared));
-  Window::CloseHelperContexts();
+  const Pixels ahead = drawAhead(std::move(shared));
+  Window::CloseSideContexts();
   Renderer::DrawFrame();
   const Pixels alone = Renderer::ReadScreen();
-  EXPECT_EQ(helped.bytes, alone.bytes);
+  EXPECT_EQ(ahead.bytes, alone.bytes);
 
   // The target holds another picture, lest a frame drawn elsewhere go unnoticed.
   box->Object()->SetPosition({-50, 0, 0});
   Renderer::DrawFrame();
   box->Object()->SetPosition({0, 0, 0});
-  EXPECT_EQ(drawHelped({[](bool) { return false; }}).bytes, alone.bytes) << "failing helpers";
+  EXPECT_EQ(drawAhead({[](bool) { return false; }}).bytes, alone.bytes) << "failing side contexts";
 }
 
 TEST_F(DrawingTest, AShaderReadsGlobalValues) {

@@ -229,7 +229,7 @@ DrawCounts Painter::Paint(const GpuTarget& target, const View& view,
   PlanSky(view);
   PlanTransparent(view, meshes, batches);
 
-  if (!helpers.empty()) Rehearse(target, view);
+  if (!sideContexts.empty()) Rehearse(target, view);
   const glm::ivec2 size = view.size;
   const std::optional<size_t> key = keepsSolids ? std::optional(SolidsKey(view)) : std::nullopt;
   const bool reuses = key && kept.target && kept.key == *key;
@@ -296,17 +296,17 @@ std::vector<Painter::Rehearsal> Painter::NewRehearsals(const View& view) {
   return rehearsals;
 }
 
-void Painter::OnHelpers(const std::function<void()>& work, bool runsMeanwhile) {
+void Painter::OnSideContexts(const std::function<void()>& work, bool runsMeanwhile) {
   // What this context made, such as the pictures, must be there for the others.
   glFlush();
   std::vector<std::thread> threads;
-  threads.reserve(helpers.size());
-  for (const Helper& helper : helpers) {
-    threads.emplace_back([&work, &helper = helper] {
-      if (!helper(true)) return;
+  threads.reserve(sideContexts.size());
+  for (const SideContext& side : sideContexts) {
+    threads.emplace_back([&work, &side = side] {
+      if (!side(true)) return;
       work();
       glFinish();
-      helper(false);
+      side(false);
     });
   }
   if (runsMeanwhile && meanwhile) std::exchange(meanwhile, {})();
@@ -324,7 +324,7 @@ void Painter::Rehearse(const GpuTarget& target, const View& view) {
   // Compiled side by side as well; `meanwhile` waits for the drawing, which takes longer.
   Shader::Compile(uncompiled, [&](std::span<const std::function<void()>> tasks) {
     std::atomic<size_t> next = 0;
-    OnHelpers(
+    OnSideContexts(
         [&] {
           for (size_t i = next++; i < tasks.size(); i = next++) tasks[i]();
         },
@@ -332,8 +332,8 @@ void Painter::Rehearse(const GpuTarget& target, const View& view) {
   });
   std::vector<Rehearsal> rehearsals = NewRehearsals(view);
   if (rehearsals.empty()) return;
-  // All states of a program are drawn by one helper, one after another, so that no two contexts
-  // compile for the same program at once.
+  // All states of a program are drawn by one side context, one after another, so that no two
+  // contexts compile for the same program at once.
   std::ranges::stable_sort(rehearsals, {}, &Rehearsal::program);
   std::vector<std::span<const Rehearsal>> byProgram;
   for (auto first = rehearsals.begin(); first != rehearsals.end();) {
@@ -344,7 +344,7 @@ void Painter::Rehearse(const GpuTarget& target, const View& view) {
     first = last;
   }
   std::atomic<size_t> next = 0;
-  OnHelpers([&] {
+  OnSideContexts([&] {
     const GpuTarget own(8, 8, target.Samples());
     GpuMesh speck(skyQuad);
     GpuGeometry batch;

@@ -35,11 +35,12 @@ class Painter {
     isFlushingOften = flushesOften;
     trianglesUnflushed = 0;
   }
-  using Helper = Renderer::Helper;
-  // As Renderer::SetHelpers: each paint first draws a speck with each of its programs in each of
-  // its states on the helpers.
-  void SetHelpers(std::vector<Helper> newHelpers, std::function<void()> newMeanwhile = {}) {
-    helpers = std::move(newHelpers);
+  using SideContext = Renderer::SideContext;
+  // As Renderer::SetSideContexts: each paint first draws a speck with each of its programs in each
+  // of its states on the side contexts.
+  void SetSideContexts(std::vector<SideContext> newSideContexts,
+                       std::function<void()> newMeanwhile = {}) {
+    sideContexts = std::move(newSideContexts);
     meanwhile = std::move(newMeanwhile);
     rehearsed.clear();
   }
@@ -86,12 +87,12 @@ class Painter {
     std::optional<float> layer;
     std::vector<std::pair<int, const GpuTexture*>> textures;
   };
-  // Compiles on the helpers the programs of the calls, and draws there what they draw that the
-  // helpers have not drawn yet.
+  // Compiles on the side contexts the programs of the calls, and draws there what they draw that
+  // the side contexts have not drawn yet.
   void Rehearse(const GpuTarget& target, const View& view);
-  // Runs `work` on each helper's thread, in its context, and with `runsMeanwhile` also `meanwhile`
-  // here.
-  void OnHelpers(const std::function<void()>& work, bool runsMeanwhile = true);
+  // Runs `work` on each side context's thread, in its context, and with `runsMeanwhile` also
+  // `meanwhile` here.
+  void OnSideContexts(const std::function<void()>& work, bool runsMeanwhile = true);
   std::vector<Rehearsal> NewRehearsals(const View& view);
   void PlanSolids(const View& view, std::span<const MeshDraw> meshes);
   void PlanSky(const View& view);
@@ -122,7 +123,7 @@ class Painter {
   bool isFlushingOften = false;
   mutable int trianglesUnflushed = 0;
   KeptSolids kept;
-  std::vector<Helper> helpers;
+  std::vector<SideContext> sideContexts;
   std::function<void()> meanwhile;
   std::set<std::vector<size_t>> rehearsed;
   std::vector<Vector4> instanceRows;
