@@ -166,6 +166,14 @@ bool IsCovered(const View& view, const Material& material, const DrawList& batch
   });
 }
 
+// The layout of the bound geometry's vertices, for batches.
+void FeedBatchVertices() {
+  GpuGeometry::Feed(kPosition, 3, sizeof(BatchVertex), offsetof(BatchVertex, position));
+  GpuGeometry::Feed(kUv, 2, sizeof(BatchVertex), offsetof(BatchVertex, uv));
+  GpuGeometry::Feed(kColor, 4, sizeof(BatchVertex), offsetof(BatchVertex, color));
+  GpuGeometry::Feed(kExtra, 4, sizeof(BatchVertex), offsetof(BatchVertex, extra));
+}
+
 bool IsMirrored(const MeshDraw& draw) { return glm::determinant(glm::mat3(draw.transform)) < 0; }
 
 // Of bytes, so what it is given must have no padding.
@@ -209,10 +217,7 @@ Painter::Painter()
   white.Gpu();
 
   batchGeometry.Upload<BatchVertex, uint32_t>({}, {}, GL_STREAM_DRAW);
-  GpuGeometry::Feed(kPosition, 3, sizeof(BatchVertex), offsetof(BatchVertex, position));
-  GpuGeometry::Feed(kUv, 2, sizeof(BatchVertex), offsetof(BatchVertex, uv));
-  GpuGeometry::Feed(kColor, 4, sizeof(BatchVertex), offsetof(BatchVertex, color));
-  GpuGeometry::Feed(kExtra, 4, sizeof(BatchVertex), offsetof(BatchVertex, extra));
+  FeedBatchVertices();
 }
 
 DrawCounts Painter::Paint(const GpuTarget& target, const View& view,
@@ -350,10 +355,7 @@ void Painter::Rehearse(const GpuTarget& target, const View& view) {
     GpuGeometry batch;
     batch.Upload<BatchVertex, uint32_t>(std::vector<BatchVertex>(4), {0, 1, 2, 0, 2, 3},
                                         GL_STATIC_DRAW);
-    GpuGeometry::Feed(kPosition, 3, sizeof(BatchVertex), offsetof(BatchVertex, position));
-    GpuGeometry::Feed(kUv, 2, sizeof(BatchVertex), offsetof(BatchVertex, uv));
-    GpuGeometry::Feed(kColor, 4, sizeof(BatchVertex), offsetof(BatchVertex, color));
-    GpuGeometry::Feed(kExtra, 4, sizeof(BatchVertex), offsetof(BatchVertex, extra));
+    FeedBatchVertices();
     const GlName instances{glGenBuffers, glDeleteBuffers};
     const std::array<Vector4, 3> rows{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
     glBindBuffer(GL_ARRAY_BUFFER, instances);
