@@ -228,10 +228,15 @@ DrawCounts Painter::Paint(const GpuTarget& target, const View& view,
   stamps.clear();
   instanceRows.clear();
   batchIndices.clear();
+  // The sky comes first, although solids cover most of it: on a software rasteriser its threads
+  // then shade it while the solids' vertices are worked out here, not at the frame's end.
+  PlanSky(view);
+  const size_t skyCalls = calls.size();
   PlanSolids(view, meshes);
   solidCalls = calls.size();
-  for (const Call& call : calls) solidCalls -= QueueOf(*call.mesh) != Shader::Queue::Solid;
-  PlanSky(view);
+  for (size_t i = skyCalls; i < calls.size(); ++i) {
+    solidCalls -= QueueOf(*calls[i].mesh) != Shader::Queue::Solid;
+  }
   PlanTransparent(view, meshes, batches);
 
   if (!sideContexts.empty()) Rehearse(target, view);
@@ -247,7 +252,11 @@ DrawCounts Painter::Paint(const GpuTarget& target, const View& view,
     counts = kept.counts;
     next = solidCalls;
   }
-  for (; next < solidCalls; ++next) Execute(calls[next], view, counts);
+  for (; next < solidCalls; ++next) {
+    Execute(calls[next], view, counts);
+    if (next + 1 == skyCalls) Flush();
+  }
+  Flush();
   // Kept only once two frames agree, so that a moving world pays for no copies.
   if (key && !reuses && std::exchange(kept.lastFramesKey, *key) == *key) {
     if (!kept.target || !kept.target->Matches(size.x, size.y, 0)) {
@@ -426,6 +435,7 @@ void Painter::PlanSolids(const View& view, std::span<const MeshDraw> meshes) {
     const MeshDraw* draw;
     auto operator<=>(const Solid&) const = default;
   };
+  const size_t firstCall = calls.size();
   std::vector<Solid> solids;
   for (const MeshDraw& draw : meshes) {
     if (QueueOf(draw) == Shader::Queue::Transparent) continue;
@@ -441,9 +451,9 @@ void Painter::PlanSolids(const View& view, std::span<const MeshDraw> meshes) {
     }
     ++calls.back().count;
   }
-  std::ranges::sort(calls, {}, [](const Call& call) {
-    return std::tuple(QueueOf(*call.mesh), call.depth, call.mesh);
-  });
+  std::ranges::sort(
+      calls.begin() + static_cast<std::ptrdiff_t>(firstCall), calls.end(), {},
+      [](const Call& call) { return std::tuple(QueueOf(*call.mesh), call.depth, call.mesh); });
 }
 
 void Painter::PlanSky(const View& view) {
@@ -593,11 +603,14 @@ void Painter::Execute(const Call& call, const View& view, DrawCounts& counts) co
     const int triangles = static_cast<int>(indexCount / 3 * instances);
     counts += {1, triangles};
     trianglesUnflushed += triangles;
-    if (isFlushingOften && trianglesUnflushed >= kTrianglesPerFlush) {
-      glFlush();
-      trianglesUnflushed = 0;
-    }
+    if (trianglesUnflushed >= kTrianglesPerFlush) Flush();
   }
+}
+
+void Painter::Flush() const {
+  if (!isFlushingOften || trianglesUnflushed == 0) return;
+  glFlush();
+  trianglesUnflushed = 0;
 }
 
 const GpuGeometry& Painter::BindGeometry(const Call& call) const {

@@ -20,7 +20,7 @@ class Painter {
   static Painter& Get();
   Painter();
 
-  // Solid meshes near to far and instanced, then decals, the sky, and all that is see-through.
+  // The sky, solid meshes near to far and instanced, then decals, and all that is see-through.
   // With `keepsSolids`, solid meshes that would be drawn exactly as in the last two frames are
   // copied from a kept target instead: a world that stands still, as behind a paused run's page.
   // The target must not be multisampled then.
@@ -114,10 +114,12 @@ class Painter {
   // A software rasteriser shades nothing until it is flushed, and the frame would wait at its end
   // for all of it. Flushed every so many triangles, its threads shade what has been drawn while
   // this one works out the vertices of the rest: 1.5 ms of waiting where there were 4.5 in a run.
+  // The sky and the solids are also flushed at their ends.
   static constexpr int kTrianglesPerFlush = 8000;
+  void Flush() const;
 
   std::vector<Call> calls;
-  size_t solidCalls = 0;  // They come first.
+  size_t solidCalls = 0;  // with the sky before them; they come first
   // Where the overlay's opaque batches will cover what is drawn before them, which is not shaded.
   std::vector<Stamp> stamps;
   bool isFlushingOften = false;
