@@ -135,6 +135,50 @@ TEST_F(DrawingTest, TheSkyBlendsFromItsFirstSetToItsSecondInEveryDirection) {
   }
 }
 
+TEST_F(DrawingTest, TheSkyDrawsOnlyItsFacesInSightAndTheyCoverTheScreen) {
+  AddContent(
+      "Texture: {Red: {color: '#FF0000'}, Green: {color: '#00FF00'}, Blue: {color: '#0000FF'}, "
+      "Yellow: {color: '#FFFF00'}, Cyan: {color: '#00FFFF'}, Magenta: {color: '#FF00FF'}}");
+  camera->orthographic = false;
+  camera->clear = Camera::Clear::Sky;
+  const auto sky = std::make_shared<Material>(Assets::Find<Shader>("Custom/Skybox Blend"));
+  // Each face by the axis that it lies across: +x, -x, +y, -y, +z, -z.
+  const std::array<std::pair<std::string, std::string>, 6> faces{{{"Right", "Red"},
+                                                                  {"Left", "Green"},
+                                                                  {"Up", "Blue"},
+                                                                  {"Down", "Yellow"},
+                                                                  {"Front", "Cyan"},
+                                                                  {"Back", "Magenta"}}};
+  for (const auto& [face, texture] : faces) {
+    sky->SetTexture("_" + face + "Tex", Assets::Find<Texture>(texture));
+  }
+  RenderSettings::Current().skybox = sky;
+  const std::array colors{Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color(0, 0, 1, 1),
+                          Color(1, 1, 0, 1), Color(0, 1, 1, 1), Color(1, 0, 1, 1)};
+  // Straight ahead the front alone is in sight; across edges and corners at least two are not.
+  for (const auto& [turn, mostFaces] :
+       {std::pair(Vector3(0, 0, 0), 1), std::pair(Vector3(10, 40, 0), 4),
+        std::pair(Vector3(-40, 130, 15), 4), std::pair(Vector3(75, -20, 0), 4)}) {
+    camera->Object()->SetRotation(Euler(turn));
+    const int triangles = Renderer::DrawFrame().triangles;
+    EXPECT_LE(triangles, 2 * mostFaces) << turn.x << " " << turn.y;
+    const Pixels screen = Renderer::ReadScreen();
+    for (int y = 5; y < 200; y += 10) {
+      for (int x = 5; x < 200; x += 10) {
+        const Vector3 way = camera->ScreenPointToRay(Vector2(x, y)).direction;
+        const Vector3 size = glm::abs(way);
+        const int axis = size.x > size.y && size.x > size.z ? 0 : size.y > size.z ? 1 : 2;
+        Vector3 others = size;
+        others[axis] = 0;
+        if (size[axis] - std::max({others.x, others.y, others.z}) < 0.05f * size[axis]) continue;
+        const Color expected = colors[axis * 2 + (way[axis] < 0)];
+        EXPECT_THAT(screen.At(x, y), Shows(expected))
+            << turn.x << " " << turn.y << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST_F(DrawingTest, AnOpaquePictureIsDitheredToSixteenBitsOnASmallScreenOnly) {
   const Pixels grey{256, 256, 3, std::vector<uint8_t>(256 * 256 * 3, 100)};
   const auto picture = std::make_shared<Texture>(grey);

@@ -200,6 +200,30 @@ class Hash {
   size_t value = 14695981039346656037ull;
 };
 
+// Whether any of a face of the sky, which its pass's `_Face` numbers, is in sight: its square of
+// directions, in the sky shader's right, up and forward of each face.
+bool IsSkyFaceInSight(const View& view, const ShaderPass& pass) {
+  static const std::array<glm::mat3, 6> kAxes{
+      glm::mat3(1, 0, 0, 0, 1, 0, 0, 0, 1),  glm::mat3(-1, 0, 0, 0, 1, 0, 0, 0, -1),
+      glm::mat3(0, 0, 1, 0, 1, 0, -1, 0, 0), glm::mat3(0, 0, -1, 0, 1, 0, 1, 0, 0),
+      glm::mat3(1, 0, 0, 0, 0, -1, 0, 1, 0), glm::mat3(1, 0, 0, 0, 0, 1, 0, -1, 0)};
+  const ShaderPass::Setting* face = pass.SettingOf("_Face");
+  if (!face || face->property >= 0 || face->value < 0 || face->value >= kAxes.size()) return true;
+  const Matrix4 viewProjection = view.projection * view.worldToView;
+  // Out of sight if all four corners are beyond one edge of the view, or behind it.
+  std::array<int, 5> beyond{};
+  for (Vector2 corner : {Vector2(-1, -1), Vector2(-1, 1), Vector2(1, 1), Vector2(1, -1)}) {
+    const Vector3 direction = kAxes[static_cast<size_t>(face->value)] * Vector3(corner, 1);
+    const Vector4 clip = viewProjection * Vector4(direction, 0);
+    beyond[0] += clip.x < -clip.w;
+    beyond[1] += clip.x > clip.w;
+    beyond[2] += clip.y < -clip.w;
+    beyond[3] += clip.y > clip.w;
+    beyond[4] += clip.w <= 0;
+  }
+  return std::ranges::find(beyond, 4) == beyond.end();
+}
+
 }  // namespace
 
 Painter& Painter::Get() {
@@ -277,7 +301,7 @@ std::vector<Painter::Rehearsal> Painter::NewRehearsals(const View& view) {
     const Shader& shader = *call.material->GetShader();
     for (size_t i = 0; i < shader.passes.size(); ++i) {
       const GpuProgram& program = *shader.Gpu()[i];
-      if (!program.IsValid()) continue;
+      if (!program.IsValid() || IsHidden(call, i)) continue;
       const ShaderPass& pass = shader.passes[i];
       Rehearsal rehearsal{.program = &program,
                           .pass = &pass,
@@ -460,7 +484,12 @@ void Painter::PlanSky(const View& view) {
   const Material* sky = view.settings->skybox;
   if (!view.drawsSky || !sky) return;
   skyDraw = {&skyQuad, &skyQuad.SubMeshes()[0], sky};
-  calls.push_back({sky, &skyDraw, nullptr, AddInstance(skyDraw.transform), 1});
+  Call call{sky, &skyDraw, nullptr, AddInstance(skyDraw.transform), 1};
+  const std::vector<ShaderPass>& passes = sky->GetShader()->passes;
+  for (size_t i = 0; i < passes.size() && i < 32; ++i) {
+    call.hiddenPasses |= uint32_t{!IsSkyFaceInSight(view, passes[i])} << i;
+  }
+  calls.push_back(call);
 }
 
 void Painter::PlanTransparent(const View& view, std::span<const MeshDraw> meshes,
@@ -594,7 +623,7 @@ void Painter::Execute(const Call& call, const View& view, DrawCounts& counts) co
   SetClip(call.batch);
   for (size_t i = 0; i < shader.passes.size(); ++i) {
     const GpuProgram& program = *shader.Gpu()[i];
-    if (!program.IsValid()) continue;
+    if (!program.IsValid() || IsHidden(call, i)) continue;
     if (call.mesh && program.ReadsOutward()) call.mesh->mesh->Gpu().FeedOutward(*call.mesh->mesh);
     SetStates(shader.passes[i], view.usesDepth, call.mesh && IsMirrored(*call.mesh), call.layer);
     SetUniforms(program, shader.passes[i], call);

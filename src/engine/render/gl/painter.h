@@ -61,7 +61,11 @@ class Painter {
     // Of the overlay, when an occluder comes after it: its place in the order, from 1 down to 0,
     // which the depth test compares with theirs.
     std::optional<float> layer;
+    uint32_t hiddenPasses = 0;  // of the sky, one bit a pass: its faces wholly out of sight
   };
+  static bool IsHidden(const Call& call, size_t pass) {
+    return pass < 32 && (call.hiddenPasses >> pass & 1) != 0;
+  }
 
   // A part of the screen whose depth is set before drawing.
   struct Stamp {
