@@ -53,7 +53,13 @@ std::optional<Vector4> CoveredBy(const Batch& batch, const Bounds& box) {
 }  // namespace
 
 void DrawList::Add(const Batch& batch) {
-  if (batch.vertices.empty()) return;
+  // A plain batch blends without writing depth, so one that is wholly see-through, such as a
+  // particle while it fades in, would shade its pixels for nothing.
+  const bool isClear = !batch.material && !batch.isOpaque &&
+                       std::ranges::all_of(batch.vertices, [](const BatchVertex& vertex) {
+                         return vertex.color.a <= 0;
+                       });
+  if (batch.vertices.empty() || isClear) return;
   const auto base = static_cast<uint32_t>(vertices.size());
   const auto firstIndex = static_cast<uint32_t>(indices.size());
   for (BatchVertex vertex : batch.vertices) {

@@ -29,7 +29,8 @@ struct Batch {
   std::span<const BatchVertex> vertices;
   std::span<const uint32_t> indices;   // empty: every four vertices go round a quad
   Matrix4 transform{1};                // to the world, or to screen pixels for the overlay
-  const Material* material = nullptr;  // none: texture times colour, alpha-blended
+  const Material* material = nullptr;  // none: texture times colour, alpha-blended, and left out
+                                       // if wholly see-through
   const Texture* texture = nullptr;    // takes the place of the material's "_MainTex"
   std::optional<Vector4> clip;         // screen pixels: left, bottom, right, top
   bool isOpaque = false;               // a promise: nothing shows through its bounding box

@@ -395,6 +395,39 @@ TEST_F(DrawingTest, AnOverlayBatchOffTheScreenOrShrunkToNothingIsLeftOutWithItsS
   }
 }
 
+TEST_F(DrawingTest, APlainBatchThatIsWhollySeeThroughIsLeftOut) {
+  const Material text(Assets::Find<Shader>("text"));
+  const auto square = [](float firstAlpha, float restAlpha) {
+    std::vector<BatchVertex> vertices;
+    for (Vector2 corner : {Vector2(20, 20), Vector2(20, 80), Vector2(80, 80), Vector2(80, 20)}) {
+      vertices.push_back(
+          {{corner, 0}, {}, WithAlpha(kRed, vertices.empty() ? firstAlpha : restAlpha)});
+    }
+    return vertices;
+  };
+  struct Case {
+    std::vector<BatchVertex> vertices;
+    const Material* material;
+    bool isOpaque;
+    bool isDrawn;
+  };
+  const std::vector<Case> cases{
+      {square(0, 0), nullptr, false, false},  // a particle fading in
+      {square(0.01f, 0), nullptr, false, true},
+      {square(0, 0), &text, false, true},   // a material may draw what it likes
+      {square(0, 0), nullptr, true, true},  // the promise of covering stands
+  };
+  for (const auto& [vertices, material, isOpaque, isDrawn] : cases) {
+    for (const Camera* seer :
+         {static_cast<const Camera*>(nullptr), static_cast<const Camera*>(camera)}) {
+      DrawList list(seer);
+      list.Add({.vertices = vertices, .material = material, .isOpaque = isOpaque});
+      EXPECT_EQ(list.Entries().size(), isDrawn ? 1u : 0u)
+          << vertices[0].color.a << (material ? " with a material" : "") << (seer ? " seen" : "");
+    }
+  }
+}
+
 TEST_F(DrawingTest, SideContextsThatCompileAheadLeaveTheFrameAsItIs) {
   MeshRenderer* box = Box("#FF0000");
   const Quad veil(nullptr, WithAlpha(kBlue, 0.5f), {});
