@@ -41,6 +41,12 @@ class DrawingTest : public EngineTest {
         ->GetComponent<MeshRenderer>();
   }
 
+  // Of enough triangles to be kept from frame to frame while it stands still: 60 pixels across.
+  static MeshRenderer* Ball(const std::string& color) {
+    const std::string mesh = "{sphere: 1.5, sides: 40, material: Unlit, color: '" + color + "'}";
+    return Spawn("{MeshRenderer: {mesh: " + mesh + "}}")->GetComponent<MeshRenderer>();
+  }
+
   static Color At(int x, int y) {
     Renderer::DrawFrame();
     return Renderer::ReadPixels(x, y, 1, 1).At(0, 0);
@@ -301,7 +307,7 @@ TEST_F(DrawingTest, ABatchOfACameraWhollyUnderAnOpaquePartOfTheOverlayIsLeftOut)
 
 // From the third still frame on, the world's solid meshes are copied from the frame before.
 TEST_F(DrawingTest, AStillWorldLooksTheSameUnderTheOverlayAndIsRedrawnWhenAnythingInItChanges) {
-  MeshRenderer* box = Box("#FFFFFF");
+  MeshRenderer* box = Ball("#FFFFFF");
   const Quad overlay(nullptr, WithAlpha(kBlue, 0.5f), {});
   const auto stillFrames = [](Color expected) {
     for (int frame = 0; frame < 3; ++frame) EXPECT_THAT(At(100, 100), Shows(expected));
@@ -313,6 +319,25 @@ TEST_F(DrawingTest, AStillWorldLooksTheSameUnderTheOverlayAndIsRedrawnWhenAnythi
   stillFrames(Lerp(kBlack, kBlue, 0.5f));
   camera->Object()->SetPosition({3, 0, -10});
   stillFrames(Lerp(kGreen, kBlue, 0.5f));
+}
+
+// What moves is drawn over a copy of what stands still: behind it where it is farther, and
+// leaving no trail where it has been.
+TEST_F(DrawingTest, WhatMovesIsDrawnOverTheStillWorldWithoutATrail) {
+  Ball("#FFFFFF");
+  MeshRenderer* box = Box("#FF0000");
+  for (int frame = 0; frame < 8; ++frame) {
+    SCOPED_TRACE(frame);
+    // Ten pixels a frame to the right, a metre behind the ball.
+    box->Object()->SetPosition({0.5f * static_cast<float>(frame), 0, 1});
+    Renderer::DrawFrame();
+    const Pixels screen = Renderer::ReadScreen();
+    const auto showsBox = [&](int x) { return x >= 80 + 10 * frame && x < 120 + 10 * frame; };
+    EXPECT_THAT(screen.At(110, 100), Shows(kWhite));
+    for (const int x : {135, 175}) {
+      EXPECT_THAT(screen.At(x, 100), Shows(showsBox(x) ? kRed : kBlack)) << x;
+    }
+  }
 }
 
 TEST_F(DrawingTest, BatchesGoByOrderThenDistanceAndStayBehindModelsAndInsideTheirClip) {

@@ -235,30 +235,78 @@ DrawCounts Painter::Paint(const GpuTarget& target, const View& view,
   PlanTransparent(view, meshes, batches);
 
   if (!sideContexts.empty()) Rehearse(target, view);
-  const glm::ivec2 size = view.size;
-  const std::optional<size_t> key = keepsSolids ? std::optional(SolidsKey(view)) : std::nullopt;
-  const bool reuses = key && kept.target && kept.key == *key;
+  DrawCounts counts;
+  if (keepsSolids) {
+    counts = PaintSolids(target, view, batches);
+  } else {
+    Begin(target, view, batches);
+    for (size_t i = 0; i < solidCalls; ++i) Execute(calls[i], view, counts);
+  }
+  for (size_t i = solidCalls; i < calls.size(); ++i) Execute(calls[i], view, counts);
+  return counts;
+}
+
+DrawCounts Painter::PaintSolids(const GpuTarget& target, const View& view,
+                                const DrawList& batches) {
+  const auto has = [](const std::vector<size_t>& sorted, size_t key) {
+    return std::ranges::binary_search(sorted, key);
+  };
+  const size_t viewKey = ViewKey(view);
+  std::vector<size_t> keys;
+  for (size_t i = 0; i < solidCalls; ++i) keys.push_back(CallKey(calls[i], view));
+  std::vector<size_t> sorted = keys;
+  std::ranges::sort(sorted);
+  // A call stands still when it is drawn exactly as in the frame before.
+  std::vector<bool> still(solidCalls);
+  int stillUnkept = 0;
+  int moving = 0;
+  for (size_t i = 0; i < solidCalls; ++i) {
+    still[i] = viewKey == kept.lastFramesView && has(kept.lastFramesCalls, keys[i]);
+    if (has(kept.calls, keys[i])) continue;
+    (still[i] ? stillUnkept : moving) += TrianglesOf(calls[i]);
+  }
+  kept.lastFramesView = viewKey;
+  const bool isKeptWhole =
+      kept.target && kept.view == viewKey && std::ranges::includes(sorted, kept.calls);
+  kept.lastFramesCalls = std::move(sorted);
+  // Kept afresh when more of what would be drawn over the kept target stands still than moves.
+  const bool reuses = isKeptWhole && stillUnkept <= moving;
   Begin(target, view, batches, !reuses);
   DrawCounts counts;
-  size_t next = 0;
   if (reuses) {
     kept.target->CopyTo(target);
     target.Bind();
     counts = kept.counts;
-    next = solidCalls;
+    for (size_t i = 0; i < solidCalls; ++i) {
+      if (!has(kept.calls, keys[i])) Execute(calls[i], view, counts);
+    }
+    return counts;
   }
-  for (; next < solidCalls; ++next) Execute(calls[next], view, counts);
-  // Kept only once two frames agree, so that a moving world pays for no copies.
-  if (key && !reuses && std::exchange(kept.lastFramesKey, *key) == *key) {
+  // What stands still is drawn first, so that it can be kept by itself; only once two frames
+  // agree, so that a moving world pays for no copies.
+  int stillTriangles = 0;
+  std::vector<size_t> stillKeys;
+  for (size_t i = 0; i < solidCalls; ++i) {
+    if (!still[i]) continue;
+    Execute(calls[i], view, counts);
+    stillTriangles += TrianglesOf(calls[i]);
+    stillKeys.push_back(keys[i]);
+  }
+  if (stillTriangles >= kTrianglesWorthKeeping) {
+    const glm::ivec2 size = view.size;
     if (!kept.target || !kept.target->Matches(size.x, size.y, 0)) {
       kept.target.emplace(size.x, size.y, 0);
     }
     target.CopyTo(*kept.target);
     target.Bind();
-    kept.key = *key;
+    kept.view = viewKey;
+    kept.calls = std::move(stillKeys);
+    std::ranges::sort(kept.calls);
     kept.counts = counts;
   }
-  for (; next < calls.size(); ++next) Execute(calls[next], view, counts);
+  for (size_t i = 0; i < solidCalls; ++i) {
+    if (!still[i]) Execute(calls[i], view, counts);
+  }
   return counts;
 }
 
@@ -508,35 +556,42 @@ void Painter::AppendBatch(const Call& call, const DrawList& batches) {
   batchIndices.insert(batchIndices.end(), first, first + call.count);
 }
 
-size_t Painter::SolidsKey(const View& view) const {
+int Painter::TrianglesOf(const Call& call) {
+  const size_t passes = call.material->GetShader()->passes.size();
+  return static_cast<int>(call.mesh->subMesh->indexCount / 3 * call.count * passes);
+}
+
+size_t Painter::CallKey(const Call& call, const View& view) const {
   Hash hash;
-  bool readsRealTime = false;
-  for (size_t i = 0; i < solidCalls; ++i) {
-    const Call& call = calls[i];
-    const Shader& shader = *call.material->GetShader();
-    const Mesh& mesh = *call.mesh->mesh;
-    // Using the driver's copies keeps them from being dropped as idle.
-    hash.Add(&mesh.Gpu());
-    hash.Add(std::pair(call.material, &shader));
-    hash.Add(std::pair(call.mesh->subMesh, IsMirrored(*call.mesh) ? 1ull : 0ull));
-    hash.Add(&instanceRows[call.first * 3], call.count * kInstanceBytes);
-    for (size_t pass = 0; pass < shader.passes.size(); ++pass) {
-      const GpuProgram& program = *shader.Gpu()[pass];
-      hash.Add(&program);
-      readsRealTime |= program.ReadsRealTime();
-      for (const GpuProgram::Uniform& uniform : program.Uniforms()) {
-        const auto [property, value] = ValueOf(uniform, shader.passes[pass], *call.material);
-        if (uniform.type == GL_SAMPLER_2D) {
-          const Texture& texture = property && property->texture ? *property->texture : white;
-          hash.Add(std::pair(&texture, &texture.Gpu()));
-        } else {
-          hash.Add(value);
-        }
+  const Shader& shader = *call.material->GetShader();
+  const Mesh& mesh = *call.mesh->mesh;
+  // Using the driver's copies keeps them from being dropped as idle.
+  hash.Add(&mesh.Gpu());
+  hash.Add(std::pair(call.material, &shader));
+  hash.Add(std::pair(call.mesh->subMesh, IsMirrored(*call.mesh) ? 1ull : 0ull));
+  hash.Add(&instanceRows[call.first * 3], call.count * kInstanceBytes);
+  for (size_t pass = 0; pass < shader.passes.size(); ++pass) {
+    const GpuProgram& program = *shader.Gpu()[pass];
+    hash.Add(&program);
+    if (program.ReadsGameTime()) hash.Add(view.time.x);
+    if (program.ReadsRealTime()) hash.Add(view.time.y);
+    for (const GpuProgram::Uniform& uniform : program.Uniforms()) {
+      const auto [property, value] = ValueOf(uniform, shader.passes[pass], *call.material);
+      if (uniform.type == GL_SAMPLER_2D) {
+        const Texture& texture = property && property->texture ? *property->texture : white;
+        hash.Add(std::pair(&texture, &texture.Gpu()));
+      } else {
+        hash.Add(value);
       }
     }
   }
+  return hash.Value();
+}
+
+size_t Painter::ViewKey(const View& view) {
+  Hash hash;
   ViewUniforms uniforms = UniformsOf(view);
-  if (!readsRealTime) uniforms.time.y = 0;
+  uniforms.time = Vector4(0);
   hash.Add(uniforms);
   hash.Add(view.clearColor.value_or(Color(-1)));
   for (const Vector4& covered : view.occluders) hash.Add(covered);

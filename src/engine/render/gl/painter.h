@@ -21,9 +21,10 @@ class Painter {
   Painter();
 
   // Solid meshes near to far and instanced, then decals, the sky, and all that is see-through.
-  // With `keepsSolids`, solid meshes that would be drawn exactly as in the last two frames are
-  // copied from a kept target instead: a world that stands still, as behind a paused run's page.
-  // The target must not be multisampled then.
+  // With `keepsSolids`, the solid meshes that would be drawn exactly as in the last two frames are
+  // copied from a kept target instead, and only those that move are drawn over them: a world that
+  // stands still, as behind a paused run's page, or where only clouds drift. The target must not
+  // be multisampled then.
   DrawCounts Paint(const GpuTarget& target, const View& view, std::span<const MeshDraw> meshes,
                    const DrawList& batches, bool keepsSolids = false);
 
@@ -69,12 +70,16 @@ class Painter {
     float depth;
   };
 
-  // The colour and depth of a view's solid meshes, and what they were drawn from.
+  // The colour and depth of those of a view's solid meshes that stood still, and what they were
+  // drawn from: the view, and each call, by the keys of `ViewKey` and `CallKey`.
   struct KeptSolids {
     std::optional<GpuTarget> target;
-    size_t key = 0;
-    size_t lastFramesKey = 0;
+    size_t view = 0;
+    std::vector<size_t> calls;  // sorted
     DrawCounts counts;
+    // Of the frame before.
+    size_t lastFramesView = 0;
+    std::vector<size_t> lastFramesCalls;  // sorted
   };
 
   // A program in the state of one of the calls, with what the driver compiles it for.
@@ -102,8 +107,14 @@ class Painter {
 
   static void PrepareTextures(const View& view, std::span<const MeshDraw> meshes,
                               const DrawList& batches);
-  // Everything that the solid calls read, and so decides what they draw.
-  size_t SolidsKey(const View& view) const;
+  // Draws the solid calls, from the kept target where it can, and keeps what stands still.
+  DrawCounts PaintSolids(const GpuTarget& target, const View& view, const DrawList& batches);
+  // Everything that a solid call reads of its own, and of the view all that the solid calls read
+  // but the time, and so decides what they draw.
+  size_t CallKey(const Call& call, const View& view) const;
+  static size_t ViewKey(const View& view);
+  // Of a call of meshes, in all its passes.
+  static int TrianglesOf(const Call& call);
   void Begin(const GpuTarget& target, const View& view, const DrawList& batches,
              bool clears = true) const;
   void Execute(const Call& call, const View& view, DrawCounts& counts) const;
@@ -115,6 +126,8 @@ class Painter {
   // for all of it. Flushed every so many triangles, its threads shade what has been drawn while
   // this one works out the vertices of the rest: 1.5 ms of waiting where there were 4.5 in a run.
   static constexpr int kTrianglesPerFlush = 8000;
+  // Fewer still triangles than this are drawn again rather than copied.
+  static constexpr int kTrianglesWorthKeeping = 1000;
 
   std::vector<Call> calls;
   size_t solidCalls = 0;  // They come first.
