@@ -290,6 +290,24 @@ TEST_F(DrawingTest, AMeshWhollyUnderAnOpaquePartOfTheOverlayIsLeftOut) {
   EXPECT_TRUE(drawsBox());
 }
 
+// Among a camera's batches as well, what comes before an opaque one is not shaded where it covers
+// it, if it is no nearer. The card's promise is broken on purpose, to show what lies under it.
+TEST_F(DrawingTest, ACameraDoesNotShadeABatchWhereALaterOpaqueOneNoNearerCoversIt) {
+  const Color unshaded = Lerp(kBlack, kBlue, 0.5f);
+  const Color shaded = Lerp(kRed, kBlue, 0.5f);
+  for (const float under : {0.0f, 1.0f, -1.0f}) {
+    SCOPED_TRACE(under);
+    const Quad page(camera, kRed, {.sortPoint = {0, 0, under}});
+    // The bottom half of the screen, and on.
+    const Quad card(camera, WithAlpha(kBlue, 0.5f),
+                    {.transform = Compose({0, -5, 0}, {}, Vector3(0.01f)),
+                     .isOpaque = true,
+                     .sortingOrder = 1});
+    EXPECT_THAT(At(100, 150), Shows(kRed));
+    EXPECT_THAT(At(100, 50), Shows(under >= 0 ? unshaded : shaded));
+  }
+}
+
 // So is a camera's batch, such as a sign in the world, by the corners of its triangles.
 TEST_F(DrawingTest, ABatchOfACameraWhollyUnderAnOpaquePartOfTheOverlayIsLeftOut) {
   const Quad card(nullptr, kBlue, {.isOpaque = true, .opaquePart = Rect{{60, 60}, {140, 140}}});

@@ -62,6 +62,9 @@ class Painter {
     // Of the overlay, when an occluder comes after it: its place in the order, from 1 down to 0,
     // which the depth test compares with theirs.
     std::optional<float> layer;
+    // Pixels: left, bottom, right, top; of a batch, its clip, less what a later opaque batch
+    // covers.
+    std::optional<glm::ivec4> scissor;
   };
 
   // A part of the screen whose depth is set before drawing.
@@ -102,6 +105,10 @@ class Painter {
   void PlanSolids(const View& view, std::span<const MeshDraw> meshes);
   void PlanSky(const View& view);
   void PlanTransparent(const View& view, std::span<const MeshDraw> meshes, const DrawList& batches);
+  // Of a camera's batches, cuts from each what a later opaque one of them covers on the screen, if
+  // that is no nearer and what is left is a rectangle, and leaves out those that are wholly
+  // covered.
+  static void CutUnderOpaque(const View& view, const DrawList& batches, std::vector<Call>& sorted);
   void AppendBatch(const Call& call, const DrawList& batches);
   uint32_t AddInstance(const Matrix4& transform);
 
