@@ -442,6 +442,30 @@ Shader:
   EXPECT_THAT(At(100, 100), Shows(kGreen));
 }
 
+// Where the properties that a pass names as bringing in the game's time are not zero, a still world
+// is not kept: what it draws goes on changing with the time.
+TEST_F(DrawingTest, APassTimedByAPropertyIsDrawnAfreshWhileTheTimeRuns) {
+  AddContent(R"(
+Shader:
+  Pulse:
+    properties: {_Speed: 0}
+    passes:
+      - source: |
+          #ifdef VERTEX
+          void main() { gl_Position = uViewProjection * vec4(WorldPoint(aPosition), 1.0); }
+          #else
+          void main() { oColor = vec4(fract(uTime.x * _Speed), 0.0, 0.0, 1.0); }
+          #endif
+        timedBy: [_Speed])");
+  Spawn("MeshRenderer: {mesh: {sphere: 1.5, sides: 40}, material: {shader: Pulse, _Speed: 0.5}}");
+  std::vector<float> reds;
+  for (int frame = 0; frame < 6; ++frame) {
+    reds.push_back(At(100, 100).r);
+    Wait(0.1);
+  }
+  EXPECT_GT(reds[5], reds[3] + 0.05f);
+}
+
 TEST_F(DrawingTest, APassSetsUniformsOfItsOwnAndPassesThatDifferOnlyInThemShareAProgram) {
   AddContent(R"(
 Snippet:

@@ -240,6 +240,13 @@ void FeedBatchVertices() {
 
 bool IsMirrored(const MeshDraw& draw) { return glm::determinant(glm::mat3(draw.transform)) < 0; }
 
+bool StandsStillInTime(const ShaderPass& pass, const Material& material) {
+  return !pass.timingProperties.empty() &&
+         std::ranges::all_of(pass.timingProperties, [&](int property) {
+           return material.Properties()[property].value == Vector4(0);
+         });
+}
+
 // Of bytes, so what it is given must have no padding.
 class Hash {
  public:
@@ -711,7 +718,9 @@ size_t Painter::CallKey(const Call& call, const View& view) const {
   for (size_t pass = 0; pass < shader.passes.size(); ++pass) {
     const GpuProgram& program = *shader.Gpu()[pass];
     hash.Add(&program);
-    if (program.ReadsGameTime()) hash.Add(view.time.x);
+    if (program.ReadsGameTime() && !StandsStillInTime(shader.passes[pass], *call.material)) {
+      hash.Add(view.time.x);
+    }
     if (program.ReadsRealTime()) hash.Add(view.time.y);
     for (const GpuProgram::Uniform& uniform : program.Uniforms()) {
       const auto [property, value] = ValueOf(uniform, shader.passes[pass], *call.material);
