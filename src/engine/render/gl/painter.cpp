@@ -314,6 +314,9 @@ DrawCounts Painter::Paint(const GpuTarget& target, const View& view,
     for (size_t i = 0; i < solidCalls; ++i) Execute(calls[i], view, counts);
   }
   for (size_t i = solidCalls; i < calls.size(); ++i) Execute(calls[i], view, counts);
+  // What is drawn after a camera, such as a page, has few triangles but many pixels: the
+  // rasteriser's threads shade the camera's picture meanwhile, unless they have work already.
+  if (isFlushingOften && batches.GetCamera() && !hasFlushed && trianglesUnflushed > 0) Flush();
   return counts;
 }
 
@@ -795,11 +798,14 @@ void Painter::Execute(const Call& call, const View& view, DrawCounts& counts) co
     const int triangles = static_cast<int>(indexCount / 3 * instances);
     counts += {1, triangles};
     trianglesUnflushed += triangles;
-    if (isFlushingOften && trianglesUnflushed >= kTrianglesPerFlush) {
-      glFlush();
-      trianglesUnflushed = 0;
-    }
+    if (isFlushingOften && trianglesUnflushed >= kTrianglesPerFlush) Flush();
   }
+}
+
+void Painter::Flush() const {
+  glFlush();
+  trianglesUnflushed = 0;
+  hasFlushed = true;
 }
 
 const GpuGeometry& Painter::BindGeometry(const Call& call) const {

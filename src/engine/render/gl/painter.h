@@ -31,10 +31,12 @@ class Painter {
   // Drivers finish compiling only at the first draw, so this draws a speck with the shader.
   void WarmUp(const GpuTarget& target, const Shader& shader);
   // With `flushesOften`, as a software rasteriser wants, the frame is flushed every so many
-  // triangles; its first flush comes after as many as every later one.
+  // triangles, or after a camera if not yet; its first flush comes after as many as every later
+  // one.
   void StartFrame(bool flushesOften) {
     isFlushingOften = flushesOften;
     trianglesUnflushed = 0;
+    hasFlushed = false;
   }
   using SideContext = Renderer::SideContext;
   // As Renderer::SetSideContexts: each paint first draws a speck with each of its programs in each
@@ -125,6 +127,7 @@ class Painter {
   void Begin(const GpuTarget& target, const View& view, const DrawList& batches,
              bool clears = true) const;
   void Execute(const Call& call, const View& view, DrawCounts& counts) const;
+  void Flush() const;
   // Returns what it bound, whose index type the draw names.
   const GpuGeometry& BindGeometry(const Call& call) const;
   void SetUniforms(const GpuProgram& program, const ShaderPass& pass, const Call& call) const;
@@ -142,6 +145,7 @@ class Painter {
   std::vector<Stamp> stamps;
   bool isFlushingOften = false;
   mutable int trianglesUnflushed = 0;
+  mutable bool hasFlushed = false;  // in this frame
   KeptSolids kept;
   std::vector<SideContext> sideContexts;
   std::function<void()> meanwhile;
