@@ -41,6 +41,7 @@ void ShaderPass::Describe(Fields& fields) {
   FIELD(cull);
   FIELD(depthWrite);
   FIELD(depthTest);
+  FIELD(timedBy);
   std::map<std::string, std::string> uniforms;
   FIELD(uniforms);
   for (auto& [uniform, text] : uniforms) settings.push_back({uniform, text});
@@ -62,6 +63,14 @@ void Shader::Describe(Fields& fields) {
     properties.back().Read(fields, node);
   }
   for (ShaderPass& pass : passes) {
+    for (const std::string& name : pass.timedBy) {
+      const auto property = std::ranges::find(properties, name, &ShaderProperty::name);
+      if (property == properties.end()) {
+        fields.Error("is timed by '" + name + "', which is not a property");
+        continue;
+      }
+      pass.timingProperties.push_back(static_cast<int>(property - properties.begin()));
+    }
     for (ShaderPass::Setting& setting : pass.settings) {
       const auto property = std::ranges::find(properties, setting.text, &ShaderProperty::name);
       if (property != properties.end()) {

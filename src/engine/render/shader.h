@@ -34,6 +34,10 @@ struct ShaderPass {
   Cull cull = Cull::Back;
   bool depthWrite = true;
   bool depthTest = true;
+  // The properties through which alone the pass reads the game's time, if it names them: where
+  // all of them are zero in a material, it draws the same at any time.
+  std::vector<std::string> timedBy;
+  std::vector<int> timingProperties;  // their indices
 
   // A uniform of the source that the pass sets itself, to a number or to another property. Passes
   // that differ only in these share one program.

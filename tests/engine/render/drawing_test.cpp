@@ -41,6 +41,12 @@ class DrawingTest : public EngineTest {
         ->GetComponent<MeshRenderer>();
   }
 
+  // Of enough triangles to be kept from frame to frame while it stands still: 60 pixels across.
+  static MeshRenderer* Ball(const std::string& color) {
+    const std::string mesh = "{sphere: 1.5, sides: 40, material: Unlit, color: '" + color + "'}";
+    return Spawn("{MeshRenderer: {mesh: " + mesh + "}}")->GetComponent<MeshRenderer>();
+  }
+
   static Color At(int x, int y) {
     Renderer::DrawFrame();
     return Renderer::ReadPixels(x, y, 1, 1).At(0, 0);
@@ -328,6 +334,24 @@ TEST_F(DrawingTest, AMeshWhollyUnderAnOpaquePartOfTheOverlayIsLeftOut) {
   EXPECT_TRUE(drawsBox());
 }
 
+// Among a camera's batches as well, what comes before an opaque one is not shaded where it covers
+// it, if it is no nearer. The card's promise is broken on purpose, to show what lies under it.
+TEST_F(DrawingTest, ACameraDoesNotShadeABatchWhereALaterOpaqueOneNoNearerCoversIt) {
+  const Color unshaded = Lerp(kBlack, kBlue, 0.5f);
+  const Color shaded = Lerp(kRed, kBlue, 0.5f);
+  for (const float under : {0.0f, 1.0f, -1.0f}) {
+    SCOPED_TRACE(under);
+    const Quad page(camera, kRed, {.sortPoint = {0, 0, under}});
+    // The bottom half of the screen, and on.
+    const Quad card(camera, WithAlpha(kBlue, 0.5f),
+                    {.transform = Compose({0, -5, 0}, {}, Vector3(0.01f)),
+                     .isOpaque = true,
+                     .sortingOrder = 1});
+    EXPECT_THAT(At(100, 150), Shows(kRed));
+    EXPECT_THAT(At(100, 50), Shows(under >= 0 ? unshaded : shaded));
+  }
+}
+
 // So is a camera's batch, such as a sign in the world, by the corners of its triangles.
 TEST_F(DrawingTest, ABatchOfACameraWhollyUnderAnOpaquePartOfTheOverlayIsLeftOut) {
   const Quad card(nullptr, kBlue, {.isOpaque = true, .opaquePart = Rect{{60, 60}, {140, 140}}});
@@ -345,7 +369,7 @@ TEST_F(DrawingTest, ABatchOfACameraWhollyUnderAnOpaquePartOfTheOverlayIsLeftOut)
 
 // From the third still frame on, the world's solid meshes are copied from the frame before.
 TEST_F(DrawingTest, AStillWorldLooksTheSameUnderTheOverlayAndIsRedrawnWhenAnythingInItChanges) {
-  MeshRenderer* box = Box("#FFFFFF");
+  MeshRenderer* box = Ball("#FFFFFF");
   const Quad overlay(nullptr, WithAlpha(kBlue, 0.5f), {});
   const auto stillFrames = [](Color expected) {
     for (int frame = 0; frame < 3; ++frame) EXPECT_THAT(At(100, 100), Shows(expected));
@@ -357,6 +381,25 @@ TEST_F(DrawingTest, AStillWorldLooksTheSameUnderTheOverlayAndIsRedrawnWhenAnythi
   stillFrames(Lerp(kBlack, kBlue, 0.5f));
   camera->Object()->SetPosition({3, 0, -10});
   stillFrames(Lerp(kGreen, kBlue, 0.5f));
+}
+
+// What moves is drawn over a copy of what stands still: behind it where it is farther, and
+// leaving no trail where it has been.
+TEST_F(DrawingTest, WhatMovesIsDrawnOverTheStillWorldWithoutATrail) {
+  Ball("#FFFFFF");
+  MeshRenderer* box = Box("#FF0000");
+  for (int frame = 0; frame < 8; ++frame) {
+    SCOPED_TRACE(frame);
+    // Ten pixels a frame to the right, a metre behind the ball.
+    box->Object()->SetPosition({0.5f * static_cast<float>(frame), 0, 1});
+    Renderer::DrawFrame();
+    const Pixels screen = Renderer::ReadScreen();
+    const auto showsBox = [&](int x) { return x >= 80 + 10 * frame && x < 120 + 10 * frame; };
+    EXPECT_THAT(screen.At(110, 100), Shows(kWhite));
+    for (const int x : {135, 175}) {
+      EXPECT_THAT(screen.At(x, 100), Shows(showsBox(x) ? kRed : kBlack)) << x;
+    }
+  }
 }
 
 TEST_F(DrawingTest, BatchesGoByOrderThenDistanceAndStayBehindModelsAndInsideTheirClip) {
@@ -474,6 +517,30 @@ Shader:
   Spawn("MeshRenderer: {mesh: {box: 2}, material: {shader: Global}}");
   Shader::SetGlobalVector("_Shared", kGreen);
   EXPECT_THAT(At(100, 100), Shows(kGreen));
+}
+
+// Where the properties that a pass names as bringing in the game's time are not zero, a still world
+// is not kept: what it draws goes on changing with the time.
+TEST_F(DrawingTest, APassTimedByAPropertyIsDrawnAfreshWhileTheTimeRuns) {
+  AddContent(R"(
+Shader:
+  Pulse:
+    properties: {_Speed: 0}
+    passes:
+      - source: |
+          #ifdef VERTEX
+          void main() { gl_Position = uViewProjection * vec4(WorldPoint(aPosition), 1.0); }
+          #else
+          void main() { oColor = vec4(fract(uTime.x * _Speed), 0.0, 0.0, 1.0); }
+          #endif
+        timedBy: [_Speed])");
+  Spawn("MeshRenderer: {mesh: {sphere: 1.5, sides: 40}, material: {shader: Pulse, _Speed: 0.5}}");
+  std::vector<float> reds;
+  for (int frame = 0; frame < 6; ++frame) {
+    reds.push_back(At(100, 100).r);
+    Wait(0.1);
+  }
+  EXPECT_GT(reds[5], reds[3] + 0.05f);
 }
 
 TEST_F(DrawingTest, APassSetsUniformsOfItsOwnAndPassesThatDifferOnlyInThemShareAProgram) {

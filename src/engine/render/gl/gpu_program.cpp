@@ -120,6 +120,7 @@ GpuProgram::GpuProgram(const Shader& shader, const std::string& source) {
   }
   DetachStages(program);
   readsOutward = glGetAttribLocation(program, "aOutward") >= 0;
+  readsGameTime = source.find("uTime") != std::string::npos;
   readsRealTime = ReadsMoreThanGameTime(source);
   FindUniforms(shader);
 }

@@ -128,7 +128,9 @@ class GpuProgram {
 
   bool IsValid() const { return valid; }
   bool ReadsOutward() const { return readsOutward; }
-  // Whether it reads more of `uTime` than the game's time, which stands still while it is paused.
+  // Whether it reads the game's time, which stands still while it is paused, and whether it reads
+  // more of `uTime` than that.
+  bool ReadsGameTime() const { return readsGameTime; }
   bool ReadsRealTime() const { return readsRealTime; }
   void Use() const { glUseProgram(program); }
   const std::vector<Uniform>& Uniforms() const { return uniforms; }
@@ -139,6 +141,7 @@ class GpuProgram {
   GLuint program = glCreateProgram();
   bool valid = false;
   bool readsOutward = false;
+  bool readsGameTime = true;
   bool readsRealTime = true;
   std::vector<Uniform> uniforms;
 };

@@ -122,18 +122,25 @@ void SetStates(const ShaderPass& pass, bool usesDepth, bool mirrored, std::optio
   if (layer) glDepthRangef(*layer, *layer);
 }
 
-void SetClip(const Batch* batch) {
-  Switch(GL_SCISSOR_TEST, batch && batch->clip);
-  if (!batch || !batch->clip) return;
-  const glm::ivec4 edges(glm::round(glm::clamp(*batch->clip, 0.0f, 1e5f)));
-  glScissor(edges.x, edges.y, std::max(edges.z - edges.x, 0), std::max(edges.w - edges.y, 0));
+// Pixels: left, bottom, right, top.
+std::optional<glm::ivec4> ScissorOf(const Batch& batch) {
+  if (!batch.clip) return std::nullopt;
+  return glm::ivec4(glm::round(glm::clamp(*batch.clip, 0.0f, 1e5f)));
 }
+
+void SetScissor(const std::optional<glm::ivec4>& edges) {
+  Switch(GL_SCISSOR_TEST, edges.has_value());
+  if (!edges) return;
+  glScissor(edges->x, edges->y, std::max(edges->z - edges->x, 0), std::max(edges->w - edges->y, 0));
+}
+
+// The pixels whose centres a rectangle covers.
+glm::ivec4 PixelsWithin(const Vector4& covered) { return glm::ivec4(glm::ceil(covered - 0.5f)); }
 
 // Sets the depth where the overlay will cover what is drawn, so that the rasteriser skips the
 // shading of everything there that is farther. Needs the scissor test.
 void SetDepthWithin(const Vector4& covered, float depth) {
-  // The pixels whose centres are covered.
-  const glm::ivec4 edges(glm::ceil(covered - 0.5f));
+  const glm::ivec4 edges = PixelsWithin(covered);
   if (edges.z <= edges.x || edges.w <= edges.y) return;
   glScissor(edges.x, edges.y, edges.z - edges.x, edges.w - edges.y);
   glClearDepthf(depth);
@@ -166,6 +173,63 @@ bool IsCovered(const View& view, const Material& material, const DrawList& batch
   });
 }
 
+// What a camera's batch takes of the screen, and how near it comes.
+struct Extent {
+  Vector4 box;  // pixels: left, bottom, right, top
+  float nearest, farthest;
+};
+
+// Of the batch's triangles, or of its corners; none where some lie behind the camera.
+std::optional<Extent> ExtentOf(const View& view, std::span<const Vector3> points) {
+  const Matrix4 toScreen = view.projection * view.worldToView;
+  Vector2 low(std::numeric_limits<float>::max());
+  Vector2 high(std::numeric_limits<float>::lowest());
+  float nearest = std::numeric_limits<float>::max();
+  float farthest = std::numeric_limits<float>::lowest();
+  for (const Vector3& point : points) {
+    const Vector4 clip = toScreen * Vector4(point, 1);
+    if (clip.w <= 1e-4f) return std::nullopt;
+    const Vector2 pixel = (Vector2(clip) / clip.w * 0.5f + 0.5f) * view.size;
+    low = glm::min(low, pixel);
+    high = glm::max(high, pixel);
+    nearest = std::min(nearest, DepthOf(view, point));
+    farthest = std::max(farthest, DepthOf(view, point));
+  }
+  return Extent{{low, high}, nearest, farthest};
+}
+
+// Where a camera's opaque batch surely covers the screen: only where its opaque part shows upright.
+std::optional<Extent> CoverOf(const View& view, const Batch& batch,
+                              std::span<const Vector3> points) {
+  const Matrix4 toLocal = glm::inverse(batch.transform);
+  Bounds local;
+  for (const Vector3& point : points) local.Include(toLocal * Vector4(point, 1));
+  Rect part{Vector2(local.min), Vector2(local.max)};
+  if (batch.opaquePart) {
+    part = {glm::max(part.min, batch.opaquePart->min), glm::min(part.max, batch.opaquePart->max)};
+  }
+  if (part.min.x >= part.max.x || part.min.y >= part.max.y) return std::nullopt;
+  std::array<Vector3, 4> corners;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vector2 corner(i < 2 ? part.min.x : part.max.x, i % 3 == 0 ? part.min.y : part.max.y);
+    corners[i] = batch.transform * Vector4(corner, local.min.z, 1);
+  }
+  std::optional<Extent> cover = ExtentOf(view, corners);
+  if (!cover) return std::nullopt;
+  // Upright when each corner lies on the box's edges.
+  const auto onEdge = [](float at, float low, float high) {
+    return std::min(std::abs(at - low), std::abs(at - high)) < 0.01f;
+  };
+  for (const Vector3& corner : corners) {
+    const Extent point = *ExtentOf(view, {&corner, 1});
+    if (!onEdge(point.box.x, cover->box.x, cover->box.z) ||
+        !onEdge(point.box.y, cover->box.y, cover->box.w)) {
+      return std::nullopt;
+    }
+  }
+  return cover;
+}
+
 // The layout of the bound geometry's vertices, for batches.
 void FeedBatchVertices() {
   GpuGeometry::Feed(kPosition, 3, sizeof(BatchVertex), offsetof(BatchVertex, position));
@@ -175,6 +239,13 @@ void FeedBatchVertices() {
 }
 
 bool IsMirrored(const MeshDraw& draw) { return glm::determinant(glm::mat3(draw.transform)) < 0; }
+
+bool StandsStillInTime(const ShaderPass& pass, const Material& material) {
+  return !pass.timingProperties.empty() &&
+         std::ranges::all_of(pass.timingProperties, [&](int property) {
+           return material.Properties()[property].value == Vector4(0);
+         });
+}
 
 // Of bytes, so what it is given must have no padding.
 class Hash {
@@ -264,34 +335,81 @@ DrawCounts Painter::Paint(const GpuTarget& target, const View& view,
   PlanTransparent(view, meshes, batches);
 
   if (!sideContexts.empty()) Rehearse(target, view);
-  const glm::ivec2 size = view.size;
-  const std::optional<size_t> key = keepsSolids ? std::optional(SolidsKey(view)) : std::nullopt;
-  const bool reuses = key && kept.target && kept.key == *key;
+  DrawCounts counts;
+  if (keepsSolids) {
+    counts = PaintSolids(target, view, batches);
+  } else {
+    Begin(target, view, batches);
+    for (size_t i = 0; i < solidCalls; ++i) Execute(calls[i], view, counts);
+  }
+  for (size_t i = solidCalls; i < calls.size(); ++i) Execute(calls[i], view, counts);
+  // What is drawn after a camera, such as a page, has few triangles but many pixels: the
+  // rasteriser's threads shade the camera's picture meanwhile, unless they have work already.
+  if (isFlushingOften && batches.GetCamera() && !hasFlushed && trianglesUnflushed > 0) Flush();
+  return counts;
+}
+
+DrawCounts Painter::PaintSolids(const GpuTarget& target, const View& view,
+                                const DrawList& batches) {
+  const auto has = [](const std::vector<size_t>& sorted, size_t key) {
+    return std::ranges::binary_search(sorted, key);
+  };
+  const size_t viewKey = ViewKey(view);
+  std::vector<size_t> keys;
+  for (size_t i = 0; i < solidCalls; ++i) keys.push_back(CallKey(calls[i], view));
+  std::vector<size_t> sorted = keys;
+  std::ranges::sort(sorted);
+  // A call stands still when it is drawn exactly as in the frame before.
+  std::vector<bool> still(solidCalls);
+  int stillUnkept = 0;
+  int moving = 0;
+  for (size_t i = 0; i < solidCalls; ++i) {
+    still[i] = viewKey == kept.lastFramesView && has(kept.lastFramesCalls, keys[i]);
+    if (has(kept.calls, keys[i])) continue;
+    (still[i] ? stillUnkept : moving) += TrianglesOf(calls[i]);
+  }
+  kept.lastFramesView = viewKey;
+  const bool isKeptWhole =
+      kept.target && kept.view == viewKey && std::ranges::includes(sorted, kept.calls);
+  kept.lastFramesCalls = std::move(sorted);
+  // Kept afresh when more of what would be drawn over the kept target stands still than moves.
+  const bool reuses = isKeptWhole && stillUnkept <= moving;
   Begin(target, view, batches, !reuses);
   DrawCounts counts;
-  size_t next = 0;
   if (reuses) {
     kept.target->CopyTo(target);
     target.Bind();
     counts = kept.counts;
-    next = solidCalls;
+    for (size_t i = 0; i < solidCalls; ++i) {
+      if (!has(kept.calls, keys[i])) Execute(calls[i], view, counts);
+    }
+    return counts;
   }
-  for (; next < solidCalls; ++next) {
-    Execute(calls[next], view, counts);
-    if (next + 1 == skyCalls) Flush();
+  // What stands still is drawn first, so that it can be kept by itself; only once two frames
+  // agree, so that a moving world pays for no copies.
+  int stillTriangles = 0;
+  std::vector<size_t> stillKeys;
+  for (size_t i = 0; i < solidCalls; ++i) {
+    if (!still[i]) continue;
+    Execute(calls[i], view, counts);
+    stillTriangles += TrianglesOf(calls[i]);
+    stillKeys.push_back(keys[i]);
   }
-  Flush();
-  // Kept only once two frames agree, so that a moving world pays for no copies.
-  if (key && !reuses && std::exchange(kept.lastFramesKey, *key) == *key) {
+  if (stillTriangles >= kTrianglesWorthKeeping) {
+    const glm::ivec2 size = view.size;
     if (!kept.target || !kept.target->Matches(size.x, size.y, 0)) {
       kept.target.emplace(size.x, size.y, 0);
     }
     target.CopyTo(*kept.target);
     target.Bind();
-    kept.key = *key;
+    kept.view = viewKey;
+    kept.calls = std::move(stillKeys);
+    std::ranges::sort(kept.calls);
     kept.counts = counts;
   }
-  for (; next < calls.size(); ++next) Execute(calls[next], view, counts);
+  for (size_t i = 0; i < solidCalls; ++i) {
+    if (!still[i]) Execute(calls[i], view, counts);
+  }
   return counts;
 }
 
@@ -489,6 +607,7 @@ void Painter::PlanSky(const View& view) {
   for (size_t i = 0; i < passes.size() && i < 32; ++i) {
     call.hiddenPasses |= uint32_t{!IsSkyFaceInSight(view, passes[i])} << i;
   }
+  call.flushesAfter = true;
   calls.push_back(call);
 }
 
@@ -505,10 +624,12 @@ void Painter::PlanTransparent(const View& view, std::span<const MeshDraw> meshes
     const Material* material = batch.material ? batch.material : &plainBatchMaterial;
     if (view.usesDepth && IsCovered(view, *material, batches, entry)) continue;
     sorted.push_back({material, nullptr, &batch, firstIndex, indexCount, batch.sortingOrder,
-                      view.usesDepth ? DepthOf(view, batch.sortPoint) : 0, occluder});
+                      view.usesDepth ? DepthOf(view, batch.sortPoint) : 0, occluder, std::nullopt,
+                      ScissorOf(batch)});
   }
   std::ranges::stable_sort(
       sorted, {}, [](const Call& call) { return std::pair(call.sortingOrder, -call.depth); });
+  if (view.usesDepth) CutUnderOpaque(view, batches, sorted);
   // In an overlay with occluders, each batch is a layer nearer than the last, and an occluder's
   // stamp lies between its own layer and the one before: whatever is drawn before it there fails
   // the depth test, whatever it is and what comes after pass.
@@ -536,46 +657,127 @@ void Painter::PlanTransparent(const View& view, std::span<const MeshDraw> meshes
 void Painter::AppendBatch(const Call& call, const DrawList& batches) {
   const Call* last = calls.empty() ? nullptr : &calls.back();
   const bool alike = last && last->batch && last->material == call.material &&
-                     last->batch->texture == call.batch->texture &&
-                     last->batch->clip == call.batch->clip;
+                     last->batch->texture == call.batch->texture && last->scissor == call.scissor;
   if (!alike) {
-    calls.push_back(
-        {call.material, nullptr, call.batch, static_cast<uint32_t>(batchIndices.size())});
+    Call& run = calls.emplace_back(call);
+    run.first = static_cast<uint32_t>(batchIndices.size());
+    run.count = 0;
   }
   calls.back().count += call.count;
   const auto first = batches.Indices().begin() + call.first;
   batchIndices.insert(batchIndices.end(), first, first + call.count);
 }
 
-size_t Painter::SolidsKey(const View& view) const {
+void Painter::CutUnderOpaque(const View& view, const DrawList& batches, std::vector<Call>& sorted) {
+  const auto isNoNearer = [](float farthest, const Extent& than) {
+    return farthest <= than.nearest + 1e-4f * std::abs(than.nearest);
+  };
+  // Of the batches after the one at hand: where each covers the screen, and how far the farthest
+  // of them reaches.
+  std::vector<Extent> covers;
+  float laterFarthest = std::numeric_limits<float>::lowest();
+  std::vector<Vector3> points;
+  const glm::ivec4 screen(0, 0, glm::ivec2(view.size));
+  for (size_t i = sorted.size(); i-- > 0;) {
+    Call& call = sorted[i];
+    std::optional<Extent> extent;
+    if (call.batch) {
+      points.clear();
+      const auto first = batches.Indices().begin() + call.first;
+      for (auto index = first; index != first + call.count; ++index) {
+        points.push_back(batches.Vertices()[*index].position);
+      }
+      extent = ExtentOf(view, points);
+    }
+    if (!extent) {
+      covers.clear();
+      laterFarthest = std::numeric_limits<float>::max();
+      continue;
+    }
+    const auto& passes = call.material->GetShader()->passes;
+    const bool writesDepth = std::ranges::any_of(passes, &ShaderPass::depthWrite);
+    // Where a cover that is no nearer fails the depth test, so does this. What this writes of its
+    // depth must not matter to the later ones.
+    const bool mayCut = std::ranges::all_of(passes, &ShaderPass::depthTest) &&
+                        (!writesDepth || isNoNearer(laterFarthest, *extent));
+    glm::ivec4 shown = call.scissor.value_or(screen);
+    shown = glm::ivec4(glm::max(glm::ivec2(shown), glm::ivec2(glm::floor(Vector2(extent->box)))),
+                       glm::min(glm::ivec2(shown.z, shown.w),
+                                glm::ivec2(glm::ceil(Vector2(extent->box.z, extent->box.w)))));
+    const glm::ivec4 whole = shown;
+    for (const Extent& cover : mayCut ? std::span(covers) : std::span<Extent>()) {
+      if (!isNoNearer(cover.farthest, *extent)) continue;
+      const glm::ivec4 hidden = PixelsWithin(cover.box);
+      if (hidden.x <= shown.x && hidden.z >= shown.z) {
+        if (hidden.y <= shown.y) shown.y = std::max(shown.y, hidden.w);
+        if (hidden.w >= shown.w) shown.w = std::min(shown.w, hidden.y);
+      }
+      if (hidden.y <= shown.y && hidden.w >= shown.w) {
+        if (hidden.x <= shown.x) shown.x = std::max(shown.x, hidden.z);
+        if (hidden.z >= shown.z) shown.z = std::min(shown.z, hidden.x);
+      }
+    }
+    if (shown.z <= shown.x || shown.w <= shown.y) {
+      call.count = 0;
+      continue;
+    }
+    if (shown != whole) call.scissor = shown;
+    // An earlier batch fails the depth test against this one where this is nearer.
+    if (writesDepth) {
+      std::erase_if(covers,
+                    [&](const Extent& cover) { return !isNoNearer(cover.farthest, *extent); });
+    }
+    laterFarthest = std::max(laterFarthest, extent->farthest);
+    if (!call.batch->isOpaque) continue;
+    if (std::optional<Extent> cover = CoverOf(view, *call.batch, points)) {
+      const Vector4 within(whole);
+      cover->box =
+          Vector4(glm::max(Vector2(cover->box), Vector2(within)),
+                  glm::min(Vector2(cover->box.z, cover->box.w), Vector2(within.z, within.w)));
+      covers.push_back(*cover);
+    }
+  }
+  std::erase_if(sorted, [](const Call& call) { return call.batch && call.count == 0; });
+}
+
+int Painter::TrianglesOf(const Call& call) {
+  const size_t passes = call.material->GetShader()->passes.size();
+  return static_cast<int>(call.mesh->subMesh->indexCount / 3 * call.count * passes);
+}
+
+size_t Painter::CallKey(const Call& call, const View& view) const {
   Hash hash;
-  bool readsRealTime = false;
-  for (size_t i = 0; i < solidCalls; ++i) {
-    const Call& call = calls[i];
-    const Shader& shader = *call.material->GetShader();
-    const Mesh& mesh = *call.mesh->mesh;
-    // Using the driver's copies keeps them from being dropped as idle.
-    hash.Add(&mesh.Gpu());
-    hash.Add(std::pair(call.material, &shader));
-    hash.Add(std::pair(call.mesh->subMesh, IsMirrored(*call.mesh) ? 1ull : 0ull));
-    hash.Add(&instanceRows[call.first * 3], call.count * kInstanceBytes);
-    for (size_t pass = 0; pass < shader.passes.size(); ++pass) {
-      const GpuProgram& program = *shader.Gpu()[pass];
-      hash.Add(&program);
-      readsRealTime |= program.ReadsRealTime();
-      for (const GpuProgram::Uniform& uniform : program.Uniforms()) {
-        const auto [property, value] = ValueOf(uniform, shader.passes[pass], *call.material);
-        if (uniform.type == GL_SAMPLER_2D) {
-          const Texture& texture = property && property->texture ? *property->texture : white;
-          hash.Add(std::pair(&texture, &texture.Gpu()));
-        } else {
-          hash.Add(value);
-        }
+  const Shader& shader = *call.material->GetShader();
+  const Mesh& mesh = *call.mesh->mesh;
+  // Using the driver's copies keeps them from being dropped as idle.
+  hash.Add(&mesh.Gpu());
+  hash.Add(std::pair(call.material, &shader));
+  hash.Add(std::pair(call.mesh->subMesh, IsMirrored(*call.mesh) ? 1ull : 0ull));
+  hash.Add(&instanceRows[call.first * 3], call.count * kInstanceBytes);
+  for (size_t pass = 0; pass < shader.passes.size(); ++pass) {
+    const GpuProgram& program = *shader.Gpu()[pass];
+    hash.Add(&program);
+    if (program.ReadsGameTime() && !StandsStillInTime(shader.passes[pass], *call.material)) {
+      hash.Add(view.time.x);
+    }
+    if (program.ReadsRealTime()) hash.Add(view.time.y);
+    for (const GpuProgram::Uniform& uniform : program.Uniforms()) {
+      const auto [property, value] = ValueOf(uniform, shader.passes[pass], *call.material);
+      if (uniform.type == GL_SAMPLER_2D) {
+        const Texture& texture = property && property->texture ? *property->texture : white;
+        hash.Add(std::pair(&texture, &texture.Gpu()));
+      } else {
+        hash.Add(value);
       }
     }
   }
+  return hash.Value();
+}
+
+size_t Painter::ViewKey(const View& view) {
+  Hash hash;
   ViewUniforms uniforms = UniformsOf(view);
-  if (!readsRealTime) uniforms.time.y = 0;
+  uniforms.time = Vector4(0);
   hash.Add(uniforms);
   hash.Add(view.clearColor.value_or(Color(-1)));
   for (const Vector4& covered : view.occluders) hash.Add(covered);
@@ -620,7 +822,7 @@ void Painter::Execute(const Call& call, const View& view, DrawCounts& counts) co
   const uint32_t indexCount = call.mesh ? call.mesh->subMesh->indexCount : call.count;
   const uint32_t instances = call.mesh ? call.count : 1;
   const GpuGeometry& geometry = BindGeometry(call);
-  SetClip(call.batch);
+  SetScissor(call.scissor);
   for (size_t i = 0; i < shader.passes.size(); ++i) {
     const GpuProgram& program = *shader.Gpu()[i];
     if (!program.IsValid() || IsHidden(call, i)) continue;
@@ -632,14 +834,19 @@ void Painter::Execute(const Call& call, const View& view, DrawCounts& counts) co
     const int triangles = static_cast<int>(indexCount / 3 * instances);
     counts += {1, triangles};
     trianglesUnflushed += triangles;
-    if (trianglesUnflushed >= kTrianglesPerFlush) Flush();
+    if (isFlushingOften && trianglesUnflushed >= kTrianglesPerFlush) Flush();
+  }
+  // The sky's flush is not counted as one of the frame's: it comes before most of its work.
+  if (isFlushingOften && call.flushesAfter && trianglesUnflushed > 0) {
+    glFlush();
+    trianglesUnflushed = 0;
   }
 }
 
 void Painter::Flush() const {
-  if (!isFlushingOften || trianglesUnflushed == 0) return;
   glFlush();
   trianglesUnflushed = 0;
+  hasFlushed = true;
 }
 
 const GpuGeometry& Painter::BindGeometry(const Call& call) const {

@@ -21,19 +21,22 @@ class Painter {
   Painter();
 
   // The sky, solid meshes near to far and instanced, then decals, and all that is see-through.
-  // With `keepsSolids`, solid meshes that would be drawn exactly as in the last two frames are
-  // copied from a kept target instead: a world that stands still, as behind a paused run's page.
-  // The target must not be multisampled then.
+  // With `keepsSolids`, the solid meshes that would be drawn exactly as in the last two frames are
+  // copied from a kept target instead, and only those that move are drawn over them: a world that
+  // stands still, as behind a paused run's page, or where only clouds drift. The target must not
+  // be multisampled then.
   DrawCounts Paint(const GpuTarget& target, const View& view, std::span<const MeshDraw> meshes,
                    const DrawList& batches, bool keepsSolids = false);
 
   // Drivers finish compiling only at the first draw, so this draws a speck with the shader.
   void WarmUp(const GpuTarget& target, const Shader& shader);
   // With `flushesOften`, as a software rasteriser wants, the frame is flushed every so many
-  // triangles; its first flush comes after as many as every later one.
+  // triangles, or after a camera if not yet; its first flush comes after as many as every later
+  // one.
   void StartFrame(bool flushesOften) {
     isFlushingOften = flushesOften;
     trianglesUnflushed = 0;
+    hasFlushed = false;
   }
   using SideContext = Renderer::SideContext;
   // As Renderer::SetSideContexts: each paint first draws a speck with each of its programs in each
@@ -61,7 +64,11 @@ class Painter {
     // Of the overlay, when an occluder comes after it: its place in the order, from 1 down to 0,
     // which the depth test compares with theirs.
     std::optional<float> layer;
+    // Pixels: left, bottom, right, top; of a batch, its clip, less what a later opaque batch
+    // covers.
+    std::optional<glm::ivec4> scissor;
     uint32_t hiddenPasses = 0;  // of the sky, one bit a pass: its faces wholly out of sight
+    bool flushesAfter = false;  // on a software rasteriser
   };
   static bool IsHidden(const Call& call, size_t pass) {
     return pass < 32 && (call.hiddenPasses >> pass & 1) != 0;
@@ -73,12 +80,16 @@ class Painter {
     float depth;
   };
 
-  // The colour and depth of a view's solid meshes, and what they were drawn from.
+  // The colour and depth of those of a view's solid meshes that stood still, and what they were
+  // drawn from: the view, and each call, by the keys of `ViewKey` and `CallKey`.
   struct KeptSolids {
     std::optional<GpuTarget> target;
-    size_t key = 0;
-    size_t lastFramesKey = 0;
+    size_t view = 0;
+    std::vector<size_t> calls;  // sorted
     DrawCounts counts;
+    // Of the frame before.
+    size_t lastFramesView = 0;
+    std::vector<size_t> lastFramesCalls;  // sorted
   };
 
   // A program in the state of one of the calls, with what the driver compiles it for.
@@ -101,16 +112,27 @@ class Painter {
   void PlanSolids(const View& view, std::span<const MeshDraw> meshes);
   void PlanSky(const View& view);
   void PlanTransparent(const View& view, std::span<const MeshDraw> meshes, const DrawList& batches);
+  // Of a camera's batches, cuts from each what a later opaque one of them covers on the screen, if
+  // that is no nearer and what is left is a rectangle, and leaves out those that are wholly
+  // covered.
+  static void CutUnderOpaque(const View& view, const DrawList& batches, std::vector<Call>& sorted);
   void AppendBatch(const Call& call, const DrawList& batches);
   uint32_t AddInstance(const Matrix4& transform);
 
   static void PrepareTextures(const View& view, std::span<const MeshDraw> meshes,
                               const DrawList& batches);
-  // Everything that the solid calls read, and so decides what they draw.
-  size_t SolidsKey(const View& view) const;
+  // Draws the solid calls, from the kept target where it can, and keeps what stands still.
+  DrawCounts PaintSolids(const GpuTarget& target, const View& view, const DrawList& batches);
+  // Everything that a solid call reads of its own, and of the view all that the solid calls read
+  // but the time, and so decides what they draw.
+  size_t CallKey(const Call& call, const View& view) const;
+  static size_t ViewKey(const View& view);
+  // Of a call of meshes, in all its passes.
+  static int TrianglesOf(const Call& call);
   void Begin(const GpuTarget& target, const View& view, const DrawList& batches,
              bool clears = true) const;
   void Execute(const Call& call, const View& view, DrawCounts& counts) const;
+  void Flush() const;
   // Returns what it bound, whose index type the draw names.
   const GpuGeometry& BindGeometry(const Call& call) const;
   void SetUniforms(const GpuProgram& program, const ShaderPass& pass, const Call& call) const;
@@ -118,9 +140,10 @@ class Painter {
   // A software rasteriser shades nothing until it is flushed, and the frame would wait at its end
   // for all of it. Flushed every so many triangles, its threads shade what has been drawn while
   // this one works out the vertices of the rest: 1.5 ms of waiting where there were 4.5 in a run.
-  // The sky and the solids are also flushed at their ends.
+  // The sky, drawn first, is also flushed by itself.
   static constexpr int kTrianglesPerFlush = 8000;
-  void Flush() const;
+  // Fewer still triangles than this are drawn again rather than copied.
+  static constexpr int kTrianglesWorthKeeping = 1000;
 
   std::vector<Call> calls;
   size_t solidCalls = 0;  // with the sky before them; they come first
@@ -128,6 +151,7 @@ class Painter {
   std::vector<Stamp> stamps;
   bool isFlushingOften = false;
   mutable int trianglesUnflushed = 0;
+  mutable bool hasFlushed = false;  // in this frame
   KeptSolids kept;
   std::vector<SideContext> sideContexts;
   std::function<void()> meanwhile;
