@@ -342,10 +342,12 @@ TEST_F(DrawingTest, ACameraDoesNotShadeABatchWhereALaterOpaqueOneNoNearerCoversI
   for (const float under : {0.0f, 1.0f, -1.0f}) {
     SCOPED_TRACE(under);
     const Quad page(camera, kRed, {.sortPoint = {0, 0, under}});
-    // The bottom half of the screen, and on.
+    // The bottom half of the screen, and on. Its opaque part is all of it: a card that promises
+    // its whole box is drawn without blending, which would hide what it breaks the promise over.
     const Quad card(camera, WithAlpha(kBlue, 0.5f),
                     {.transform = Compose({0, -5, 0}, {}, Vector3(0.01f)),
                      .isOpaque = true,
+                     .opaquePart = Rect{{-500, -500}, {500, 500}},
                      .sortingOrder = 1});
     EXPECT_THAT(At(100, 150), Shows(kRed));
     EXPECT_THAT(At(100, 50), Shows(under >= 0 ? unshaded : shaded));

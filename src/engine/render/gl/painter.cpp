@@ -112,8 +112,9 @@ void SetBlend(ShaderPass::Blend blend) {
 
 // In a layered overlay, every fragment of a call has the depth of its layer and is tested only
 // against the stamps of the occluders.
-void SetStates(const ShaderPass& pass, bool usesDepth, bool mirrored, std::optional<float> layer) {
-  SetBlend(pass.blend);
+void SetStates(const ShaderPass& pass, ShaderPass::Blend blend, bool usesDepth, bool mirrored,
+               std::optional<float> layer) {
+  SetBlend(blend);
   Switch(GL_CULL_FACE, pass.cull != ShaderPass::Cull::Off);
   glCullFace(pass.cull == ShaderPass::Cull::Front ? GL_FRONT : GL_BACK);
   glFrontFace(mirrored ? GL_CCW : GL_CW);
@@ -423,12 +424,13 @@ std::vector<Painter::Rehearsal> Painter::NewRehearsals(const View& view) {
       const ShaderPass& pass = shader.passes[i];
       Rehearsal rehearsal{.program = &program,
                           .pass = &pass,
+                          .blend = BlendOf(call, pass),
                           .isBatch = call.batch != nullptr,
                           .isMirrored = call.mesh && IsMirrored(*call.mesh),
                           .usesDepth = view.usesDepth,
                           .layer = call.layer};
       std::vector<size_t> kind{reinterpret_cast<size_t>(&program),
-                               static_cast<size_t>(pass.blend),
+                               static_cast<size_t>(rehearsal.blend),
                                static_cast<size_t>(pass.cull),
                                pass.depthWrite,
                                pass.depthTest && view.usesDepth,
@@ -530,7 +532,8 @@ void Painter::Rehearse(const GpuTarget& target, const View& view) {
             GpuGeometry::Feed(kModelRow + row, 4, kInstanceBytes, row * sizeof(Vector4));
           }
         }
-        SetStates(*rehearsal.pass, rehearsal.usesDepth, rehearsal.isMirrored, rehearsal.layer);
+        SetStates(*rehearsal.pass, rehearsal.blend, rehearsal.usesDepth, rehearsal.isMirrored,
+                  rehearsal.layer);
         rehearsal.program->Use();
         for (const auto& [unit, texture] : rehearsal.textures) texture->Bind(unit);
         glDrawElementsInstanced(GL_TRIANGLES, 6, geometry.IndexType(), nullptr, 1);
@@ -827,7 +830,8 @@ void Painter::Execute(const Call& call, const View& view, DrawCounts& counts) co
     const GpuProgram& program = *shader.Gpu()[i];
     if (!program.IsValid() || IsHidden(call, i)) continue;
     if (call.mesh && program.ReadsOutward()) call.mesh->mesh->Gpu().FeedOutward(*call.mesh->mesh);
-    SetStates(shader.passes[i], view.usesDepth, call.mesh && IsMirrored(*call.mesh), call.layer);
+    SetStates(shader.passes[i], BlendOf(call, shader.passes[i]), view.usesDepth,
+              call.mesh && IsMirrored(*call.mesh), call.layer);
     SetUniforms(program, shader.passes[i], call);
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, geometry.IndexType(),
                             geometry.IndexAt(firstIndex), instances);

@@ -70,6 +70,13 @@ class Painter {
     uint32_t hiddenPasses = 0;  // of the sky, one bit a pass: its faces wholly out of sight
     bool flushesAfter = false;  // on a software rasteriser
   };
+  // A batch that promises to cover its box wholly, such as a page's backdrop, draws the same
+  // without blending, which then need not read what it covers.
+  static ShaderPass::Blend BlendOf(const Call& call, const ShaderPass& pass) {
+    const bool isWhollyOpaque = call.batch && call.batch->isOpaque && !call.batch->opaquePart;
+    return isWhollyOpaque && pass.blend == ShaderPass::Blend::Alpha ? ShaderPass::Blend::Off
+                                                                    : pass.blend;
+  }
   static bool IsHidden(const Call& call, size_t pass) {
     return pass < 32 && (call.hiddenPasses >> pass & 1) != 0;
   }
@@ -96,6 +103,7 @@ class Painter {
   struct Rehearsal {
     const GpuProgram* program;
     const ShaderPass* pass;
+    ShaderPass::Blend blend;
     bool isBatch;
     bool isMirrored;
     bool usesDepth;
