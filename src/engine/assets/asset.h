@@ -22,6 +22,8 @@ class Asset {
   // Runs once the fields are read, also while baking: derive values, and refuse bad ones with
   // `fields.Error`. No drawing or sound here.
   virtual void OnLoaded(Fields& /*fields*/) {}
+  // Runs at each Assets::Find of a bundle's asset, for one that lets go of a part while unwanted.
+  virtual void OnFound() const {}
 
   const std::string& Name() const { return assetName; }
   void SetName(std::string name) { assetName = std::move(name); }

@@ -201,7 +201,9 @@ const Asset* Assets::Find(AssetFilter filter, std::string_view name) {
   if (Fields::IsBaking() && library->loading) {
     library->dependencies[library->loading->bundle].insert(entry->bundle);
   }
-  return entry->asset ? entry->asset.get() : LoadEntry(std::string(name), *entry);
+  const Asset* asset = entry->asset ? entry->asset.get() : LoadEntry(std::string(name), *entry);
+  if (asset) asset->OnFound();
+  return asset;
 }
 
 std::vector<std::string> Assets::Names(AssetFilter filter, std::string_view namePrefix) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/packing.hpp>
 
+#include "engine/assets/asset_bundle.h"
 #include "engine/render/gl/gpu_resources.h"
 
 namespace tg {
@@ -16,6 +17,12 @@ std::vector<T> ReadArray(Fields& fields, std::string_view key) {
   std::vector<T> values(bytes.size() / sizeof(T));
   std::copy_n(bytes.data(), values.size() * sizeof(T), reinterpret_cast<char*>(values.data()));
   return values;
+}
+
+// The meshes of the bundles that have been found, which may let go of their geometry.
+std::vector<const Mesh*>& FoundMeshes() {
+  static std::vector<const Mesh*> found;
+  return found;
 }
 
 }  // namespace
@@ -84,13 +91,19 @@ void Mesh::SetGeometry(const std::vector<MeshVertex>& newVertices, std::vector<u
               std::move(newIndices), std::move(newSubMeshes));
 }
 
-void Mesh::SetGeometry(std::vector<StoredVertex> newVertices, std::vector<uint32_t> newIndices,
-                       std::vector<SubMesh> newSubMeshes) {
-  auto made = std::make_shared<Geometry>(Geometry{std::move(newVertices), {}});
+std::shared_ptr<const Mesh::Geometry> Mesh::MakeGeometry(std::vector<StoredVertex> vertices,
+                                                         std::vector<uint32_t> indices) {
+  auto made = std::make_shared<Geometry>(Geometry{std::move(vertices), {}});
   // Geometry built a vertex at a time would otherwise keep up to as much room again.
   made->vertices.shrink_to_fit();
-  made->indices = MeshIndices(std::move(newIndices), made->vertices.size());
-  geometry = std::move(made);
+  made->indices = MeshIndices(std::move(indices), made->vertices.size());
+  return made;
+}
+
+void Mesh::SetGeometry(std::vector<StoredVertex> newVertices, std::vector<uint32_t> newIndices,
+                       std::vector<SubMesh> newSubMeshes) {
+  geometry = MakeGeometry(std::move(newVertices), std::move(newIndices));
+  isLetGo = false;
   subMeshes = std::move(newSubMeshes);
   if (subMeshes.empty()) subMeshes.push_back({0, static_cast<uint32_t>(Indices().size()), {}});
   bounds = {};
@@ -152,8 +165,38 @@ void Mesh::Combine(std::span<const CombineEntry> entries, bool mergeSubMeshes) {
 }
 
 GpuMesh& Mesh::Gpu() const {
+  Want();
   if (!gpu.Use<GpuMesh>()) gpu.Set(std::make_shared<GpuMesh>(*this));
   return *gpu.Use<GpuMesh>();
+}
+
+void Mesh::OnFound() const {
+  if (!isFound) FoundMeshes().push_back(this);
+  isFound = true;
+  Want();
+  // Read while the scene loads rather than at its first draw in play.
+  Read();
+}
+
+void Mesh::LetGoOfUnwanted() {
+  for (const Mesh* mesh : FoundMeshes()) {
+    // A collider's tree reads the geometry in place, which stays while the tree does.
+    if (mesh->wantedSince == scenesLeft || mesh->isLetGo || mesh->collisionTree) continue;
+    mesh->geometry = NoGeometry();
+    mesh->isLetGo = true;
+  }
+}
+
+const Mesh::Geometry& Mesh::Read() const {
+  if (!isLetGo) return *geometry;
+  isLetGo = false;
+  if (std::optional<Node> source = AssetBundle::ReadAgain(AssetFilter::Of<Mesh>(), Name())) {
+    Fields fields(*source);
+    const std::vector<MeshVertex> vertices = ReadArray<MeshVertex>(fields, "vertices");
+    geometry =
+        MakeGeometry({vertices.begin(), vertices.end()}, ReadArray<uint32_t>(fields, "indices"));
+  }
+  return *geometry;
 }
 
 }  // namespace tg

@@ -102,11 +102,14 @@ class Mesh : public Holdable {
   // sub-mesh for each distinct material of the entries; merged, their soft shadows are left out.
   void Combine(std::span<const CombineEntry> entries, bool mergeSubMeshes = true);
 
-  const std::vector<StoredVertex>& Vertices() const { return geometry->vertices; }
-  const MeshIndices& Indices() const { return geometry->indices; }
+  const std::vector<StoredVertex>& Vertices() const { return Read().vertices; }
+  const MeshIndices& Indices() const { return Read().indices; }
   // Keeps the vertices and indices of now alive for a reader of them in place, such as the
   // collision tree, even after the geometry is set anew.
-  std::shared_ptr<const void> KeepGeometry() const { return geometry; }
+  std::shared_ptr<const void> KeepGeometry() const {
+    Read();
+    return geometry;
+  }
   const std::vector<SubMesh>& SubMeshes() const { return subMeshes; }
   const Bounds& GetBounds() const { return bounds; }
 
@@ -117,14 +120,28 @@ class Mesh : public Holdable {
   // Where the mesh's colliders keep what they share; emptied when the geometry changes.
   std::shared_ptr<const physics::TriangleTree>& CollisionTree() const { return collisionTree; }
 
+  // A mesh of the bundles that has been neither found nor drawn since the last scene was left lets
+  // go of its vertices and indices, which it reads again when it is next found or read.
+  void OnFound() const override;
+  static void OnSceneLeft() { ++scenesLeft; }
+  static void LetGoOfUnwanted();
+
  private:
   struct Geometry {
     std::vector<StoredVertex> vertices;
     MeshIndices indices;
   };
   static const std::shared_ptr<const Geometry>& NoGeometry();
+  static std::shared_ptr<const Geometry> MakeGeometry(std::vector<StoredVertex> vertices,
+                                                      std::vector<uint32_t> indices);
+  const Geometry& Read() const;
+  void Want() const { wantedSince = scenesLeft; }
 
-  std::shared_ptr<const Geometry> geometry = NoGeometry();
+  mutable std::shared_ptr<const Geometry> geometry = NoGeometry();
+  mutable bool isFound = false;
+  mutable bool isLetGo = false;
+  mutable int wantedSince = 0;
+  static inline int scenesLeft = 0;
   std::vector<SubMesh> subMeshes;
   Bounds bounds;
   mutable GpuCopy gpu;

@@ -17,6 +17,10 @@ namespace tg {
 namespace {
 
 constexpr int kSmoothSamples = 4;
+// Counts down to the new scene's second frame, when the meshes that its first frame neither found
+// nor drew let go of their geometry.
+int framesBeforeMeshesLetGo = 0;
+void LetMeshesGoAfterNextFrame() { framesBeforeMeshesLetGo = 2; }
 // Anything whose radius is a smaller share of the screen's height is left out; by quality level.
 constexpr std::array kSmallestShare{0.0045f, 0.0025f};
 constexpr float kOverlayDepthRange = 1e5f;
@@ -231,9 +235,12 @@ DrawCounts Renderer::DrawFrame(Edges edges) {
   isFrameRequested = false;
   [[maybe_unused]] static const bool isListening = [] {
     Scenes::OnActiveSceneChanged.AddUnique(&GpuCopy::DropUndrawnAfterNextFrame);
+    Scenes::OnActiveSceneLeft.AddUnique(&Mesh::OnSceneLeft);
+    Scenes::OnActiveSceneChanged.AddUnique(&LetMeshesGoAfterNextFrame);
     return true;
   }();
   GpuCopy::DropIdle();
+  if (framesBeforeMeshesLetGo > 0 && --framesBeforeMeshesLetGo == 0) Mesh::LetGoOfUnwanted();
   Painter::Get().StartFrame(IsSoftwareRasteriser());
   for (const Held<Texture>& texture : std::exchange(*texturesToPrepare, {})) texture->Gpu();
   const GpuTarget& target = PrepareTarget(edges);

@@ -15,6 +15,7 @@ bool isReady = false;
 
 void Activate(const Scene& scene) {
   Lifecycle::DestroyTopLevel(Lifecycle::Kept::Spare);
+  Scenes::OnActiveSceneLeft.Raise();
   activeName = scene.Name();
   LogInfo("Entering the scene {}.", activeName);
   Lifecycle::ActivateAtTopLevel(*BuildCopy(scene, Lifecycle::Workshop()));

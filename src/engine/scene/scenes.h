@@ -10,6 +10,8 @@ class Scenes {
   // A load whose activation is held stops at this progress.
   static constexpr float kReadyProgress = 0.9f;
 
+  // Raised once the old scene's objects are gone, before the new one's are created.
+  static inline Event<> OnActiveSceneLeft;
   // Raised after the old scene's objects are gone and the new one's are created.
   static inline Event<> OnActiveSceneChanged;
 
