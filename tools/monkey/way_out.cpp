@@ -53,11 +53,12 @@ class WayOut {
     }
   }
 
-  // The orchard opens where it was left, which may be at a bare tree or an empty plot.
+  // The orchard opens where it was left, which may be at a bare tree or an empty plot. A tree that
+  // grows on is grown at once: the monkey's clock may stand still.
   bool SearchOrchard() {
     const Json& menus = session.State()["menus"];
     if (menus.empty() || menus.back() != "OrchardMenu") return false;
-    if (PickFruit() || Press({"Cancel", "Roll", "Continue"})) return true;
+    if (PickFruit() || Press({"Cancel", "Roll", "Continue", "InstaGrow"})) return true;
     return Press({random.Value() < kChanceOfTurningBack ? "Previous" : "Next"});
   }
 
