@@ -4,6 +4,7 @@
 #include <glm/gtc/packing.hpp>
 
 #include "engine/assets/asset_bundle.h"
+#include "engine/base/log.h"
 #include "engine/render/gl/gpu_resources.h"
 
 namespace tg {
@@ -195,6 +196,8 @@ const Mesh::Geometry& Mesh::Read() const {
     const std::vector<MeshVertex> vertices = ReadArray<MeshVertex>(fields, "vertices");
     geometry =
         MakeGeometry({vertices.begin(), vertices.end()}, ReadArray<uint32_t>(fields, "indices"));
+  } else {
+    LogError("The mesh {} could not be read again from its bundle; it is drawn empty.", Name());
   }
   return *geometry;
 }
