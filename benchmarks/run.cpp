@@ -52,7 +52,10 @@ double ResidentMegabytes() {
 
 void RunFrame(benchmark::State& state, int cannonLevel, bool draw) {
   if (draw) OpenWindow();
+  // As in the game, the frames behind the cover while the run loads are drawn.
+  Playtest::DrawEveryFrame(draw);
   StartHarmlessRun(cannonLevel);
+  Playtest::DrawEveryFrame(false);
   if (draw) DrawAndWait();
   FrameTimes times;
   const LevelChunkBase* piece = PlayersPiece();

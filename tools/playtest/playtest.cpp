@@ -152,6 +152,8 @@ void Playtest::RunFrame() {
   }
 }
 
+void Playtest::DrawEveryFrame(bool draws) { drawsEveryFrame = draws; }
+
 double Playtest::SecondsPlayed() { return framesRun * kFrameSeconds; }
 
 void Playtest::Wait(double seconds) { WaitUntil(&App::IsQuitting, seconds); }

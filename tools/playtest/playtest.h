@@ -66,6 +66,8 @@ class Playtest {
   static void Tap(Vector2 point);
   // Opens an offscreen window unless one is open. Throws CommandError if it cannot.
   static void EnsureWindow();
+  // Whether each frame is drawn, as in a window of the game, or only when a screenshot asks.
+  static void DrawEveryFrame(bool draws);
   // Draws the screen, with smooth edges as a phone would.
   static Pixels Screenshot();
   // Logged errors since the last call.

@@ -21,6 +21,9 @@ constexpr int kSmoothSamples = 4;
 // nor drew let go of their geometry.
 int framesBeforeMeshesLetGo = 0;
 void LetMeshesGoAfterNextFrame() { framesBeforeMeshesLetGo = 2; }
+// Whether no frame has shown the cameras of the scene since it became the active one.
+bool isSceneUnseen = false;
+void SeeNewScene() { isSceneUnseen = true; }
 // Anything whose radius is a smaller share of the screen's height is left out; by quality level.
 constexpr std::array kSmallestShare{0.0045f, 0.0025f};
 constexpr float kOverlayDepthRange = 1e5f;
@@ -237,6 +240,7 @@ DrawCounts Renderer::DrawFrame(Edges edges) {
     Scenes::OnActiveSceneChanged.AddUnique(&GpuCopy::DropUndrawnAfterNextFrame);
     Scenes::OnActiveSceneLeft.AddUnique(&Mesh::OnSceneLeft);
     Scenes::OnActiveSceneChanged.AddUnique(&LetMeshesGoAfterNextFrame);
+    Scenes::OnActiveSceneChanged.AddUnique(&SeeNewScene);
     return true;
   }();
   GpuCopy::DropIdle();
@@ -271,6 +275,14 @@ DrawCounts Renderer::DrawFrame(Edges edges) {
       if (!camera->OnRendered.HasListeners()) view.occluders = overlay.Occluders();
       paint(view, BatchesFor(camera, edges));
       camera->OnRendered.Raise();
+    }
+    isSceneUnseen = false;
+  } else if (isSceneUnseen) {
+    // Behind the cover over a scene that has loaded, what its cameras will show is readied, so
+    // that the driver does not compile it in the frames that first show it.
+    for (Camera* camera : Camera::All()) {
+      const View view = ViewOf(*camera);
+      Painter::Get().Foresee(target, view, MeshesSeenBy(*camera, view), BatchesFor(camera, edges));
     }
   }
   paint(OverlayView(), overlay);

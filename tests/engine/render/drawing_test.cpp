@@ -10,6 +10,7 @@
 #include "engine/render/picture.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "support/engine_test.h"
 
@@ -502,6 +503,24 @@ TEST_F(DrawingTest, SideContextsThatCompileAheadLeaveTheFrameAsItIs) {
   Renderer::DrawFrame();
   box->Object()->SetPosition({0, 0, 0});
   EXPECT_EQ(drawAhead({[](bool) { return false; }}).bytes, alone.bytes) << "failing side contexts";
+}
+
+// What the camera of a scene that has just become the active one will show is readied behind an
+// opaque cover, and only then.
+TEST_F(DrawingTest, BehindTheCoverOfANewSceneWhatItsCameraWillShowIsReadied) {
+  MeshRenderer* box = Box("#FF0000");
+  const Shader& shader = *box->SharedMaterial()->GetShader();
+  std::optional<Quad> cover;
+  cover.emplace(nullptr, kGreen, Batch{.isOpaque = true});
+  EXPECT_THAT(At(100, 100), Shows(kGreen));
+  EXPECT_FALSE(shader.IsCompiled()) << "readied for a scene that is not new";
+
+  Scenes::OnActiveSceneChanged.Raise();
+  EXPECT_THAT(At(100, 100), Shows(kGreen));
+  EXPECT_TRUE(shader.IsCompiled());
+  cover.reset();
+  EXPECT_THAT(At(100, 100), Shows(kRed));
+  EXPECT_THAT(At(20, 20), Shows(kBlack));
 }
 
 TEST_F(DrawingTest, AShaderReadsGlobalValues) {

@@ -319,6 +319,29 @@ Painter::Painter()
 DrawCounts Painter::Paint(const GpuTarget& target, const View& view,
                           std::span<const MeshDraw> meshes, const DrawList& batches,
                           bool keepsSolids) {
+  Plan(view, meshes, batches);
+  if (!sideContexts.empty()) Rehearse(target, view);
+  DrawCounts counts;
+  if (keepsSolids) {
+    counts = PaintSolids(target, view, batches);
+  } else {
+    Begin(target, view, batches);
+    for (size_t i = 0; i < solidCalls; ++i) Execute(calls[i], view, counts);
+  }
+  for (size_t i = solidCalls; i < calls.size(); ++i) Execute(calls[i], view, counts);
+  // What is drawn after a camera, such as a page, has few triangles but many pixels: the
+  // rasteriser's threads shade the camera's picture meanwhile, unless they have work already.
+  if (isFlushingOften && batches.GetCamera() && !hasFlushed && trianglesUnflushed > 0) Flush();
+  return counts;
+}
+
+void Painter::Foresee(const GpuTarget& target, const View& view, std::span<const MeshDraw> meshes,
+                      const DrawList& batches) {
+  Plan(view, meshes, batches);
+  Rehearse(target, view);
+}
+
+void Painter::Plan(const View& view, std::span<const MeshDraw> meshes, const DrawList& batches) {
   PrepareTextures(view, meshes, batches);
   calls.clear();
   stamps.clear();
@@ -334,20 +357,6 @@ DrawCounts Painter::Paint(const GpuTarget& target, const View& view,
     solidCalls -= QueueOf(*calls[i].mesh) != Shader::Queue::Solid;
   }
   PlanTransparent(view, meshes, batches);
-
-  if (!sideContexts.empty()) Rehearse(target, view);
-  DrawCounts counts;
-  if (keepsSolids) {
-    counts = PaintSolids(target, view, batches);
-  } else {
-    Begin(target, view, batches);
-    for (size_t i = 0; i < solidCalls; ++i) Execute(calls[i], view, counts);
-  }
-  for (size_t i = solidCalls; i < calls.size(); ++i) Execute(calls[i], view, counts);
-  // What is drawn after a camera, such as a page, has few triangles but many pixels: the
-  // rasteriser's threads shade the camera's picture meanwhile, unless they have work already.
-  if (isFlushingOften && batches.GetCamera() && !hasFlushed && trianglesUnflushed > 0) Flush();
-  return counts;
 }
 
 DrawCounts Painter::PaintSolids(const GpuTarget& target, const View& view,
@@ -502,45 +511,53 @@ void Painter::Rehearse(const GpuTarget& target, const View& view) {
     first = last;
   }
   std::atomic<size_t> next = 0;
-  OnSideContexts([&] {
-    const GpuTarget own(8, 8, target.Samples());
-    GpuMesh speck(skyQuad);
-    GpuGeometry batch;
-    batch.Upload<BatchVertex, uint32_t>(std::vector<BatchVertex>(4), {0, 1, 2, 0, 2, 3},
-                                        GL_STATIC_DRAW);
-    FeedBatchVertices();
-    const GlName instances{glGenBuffers, glDeleteBuffers};
-    const std::array<Vector4, 3> rows{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
-    glBindBuffer(GL_ARRAY_BUFFER, instances);
-    glBufferData(GL_ARRAY_BUFFER, sizeof rows, rows.data(), GL_STATIC_DRAW);
-    glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBuffer);
-    own.Bind();
-    glDepthFunc(GL_LEQUAL);
-    for (size_t i = next++; i < byProgram.size(); i = next++) {
-      for (const Rehearsal& rehearsal : byProgram[i]) {
-        const GpuGeometry& geometry = rehearsal.isBatch ? batch : speck;
-        geometry.Bind();
-        if (rehearsal.isBatch) {
-          glVertexAttrib3f(kNormal, 0, 1, 0);
-          for (GLuint row = 0; row < 3; ++row) {
-            glVertexAttrib4f(kModelRow + row, row == 0, row == 1, row == 2, 0);
-          }
-        } else {
-          if (rehearsal.program->ReadsOutward()) speck.FeedOutward(skyQuad);
-          glBindBuffer(GL_ARRAY_BUFFER, instances);
-          for (GLuint row = 0; row < 3; ++row) {
-            GpuGeometry::Feed(kModelRow + row, 4, kInstanceBytes, row * sizeof(Vector4));
-          }
-        }
-        SetStates(*rehearsal.pass, rehearsal.blend, rehearsal.usesDepth, rehearsal.isMirrored,
-                  rehearsal.layer);
-        rehearsal.program->Use();
-        for (const auto& [unit, texture] : rehearsal.textures) texture->Bind(unit);
-        glDrawElementsInstanced(GL_TRIANGLES, 6, geometry.IndexType(), nullptr, 1);
-      }
-    }
-  });
+  if (sideContexts.empty()) {
+    DrawRehearsals(target, byProgram, next);
+  } else {
+    OnSideContexts([&] { DrawRehearsals(target, byProgram, next); });
+  }
   target.Bind();
+}
+
+void Painter::DrawRehearsals(const GpuTarget& target,
+                             std::span<const std::span<const Rehearsal>> byProgram,
+                             std::atomic<size_t>& next) const {
+  const GpuTarget own(8, 8, target.Samples());
+  GpuMesh speck(skyQuad);
+  GpuGeometry batch;
+  batch.Upload<BatchVertex, uint32_t>(std::vector<BatchVertex>(4), {0, 1, 2, 0, 2, 3},
+                                      GL_STATIC_DRAW);
+  FeedBatchVertices();
+  const GlName instances{glGenBuffers, glDeleteBuffers};
+  const std::array<Vector4, 3> rows{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
+  glBindBuffer(GL_ARRAY_BUFFER, instances);
+  glBufferData(GL_ARRAY_BUFFER, sizeof rows, rows.data(), GL_STATIC_DRAW);
+  glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBuffer);
+  own.Bind();
+  glDepthFunc(GL_LEQUAL);
+  for (size_t i = next++; i < byProgram.size(); i = next++) {
+    for (const Rehearsal& rehearsal : byProgram[i]) {
+      const GpuGeometry& geometry = rehearsal.isBatch ? batch : speck;
+      geometry.Bind();
+      if (rehearsal.isBatch) {
+        glVertexAttrib3f(kNormal, 0, 1, 0);
+        for (GLuint row = 0; row < 3; ++row) {
+          glVertexAttrib4f(kModelRow + row, row == 0, row == 1, row == 2, 0);
+        }
+      } else {
+        if (rehearsal.program->ReadsOutward()) speck.FeedOutward(skyQuad);
+        glBindBuffer(GL_ARRAY_BUFFER, instances);
+        for (GLuint row = 0; row < 3; ++row) {
+          GpuGeometry::Feed(kModelRow + row, 4, kInstanceBytes, row * sizeof(Vector4));
+        }
+      }
+      SetStates(*rehearsal.pass, rehearsal.blend, rehearsal.usesDepth, rehearsal.isMirrored,
+                rehearsal.layer);
+      rehearsal.program->Use();
+      for (const auto& [unit, texture] : rehearsal.textures) texture->Bind(unit);
+      glDrawElementsInstanced(GL_TRIANGLES, 6, geometry.IndexType(), nullptr, 1);
+    }
+  }
 }
 
 void Painter::WarmUp(const GpuTarget& target, const Shader& shader) {

@@ -28,6 +28,11 @@ class Painter {
   DrawCounts Paint(const GpuTarget& target, const View& view, std::span<const MeshDraw> meshes,
                    const DrawList& batches, bool keepsSolids = false);
 
+  // Readies for the driver, without drawing them, the programs that the view would draw in each of
+  // its states, as a speck each: for a camera hidden behind a cover, so that the first frames that
+  // show it do not wait for the driver. What has been readied so is not readied again.
+  void Foresee(const GpuTarget& target, const View& view, std::span<const MeshDraw> meshes,
+               const DrawList& batches);
   // Drivers finish compiling only at the first draw, so this draws a speck with the shader.
   void WarmUp(const GpuTarget& target, const Shader& shader);
   // With `flushesOften`, as a software rasteriser wants, the frame is flushed every so many
@@ -110,9 +115,13 @@ class Painter {
     std::optional<float> layer;
     std::vector<std::pair<int, const GpuTexture*>> textures;
   };
-  // Compiles on the side contexts the programs of the calls, and draws there what they draw that
-  // the side contexts have not drawn yet.
+  void Plan(const View& view, std::span<const MeshDraw> meshes, const DrawList& batches);
+  // Compiles the programs of the calls, and draws a speck with each in each state that they draw in
+  // and that has not been drawn so yet: on the side contexts if open, else here.
   void Rehearse(const GpuTarget& target, const View& view);
+  void DrawRehearsals(const GpuTarget& target,
+                      std::span<const std::span<const Rehearsal>> byProgram,
+                      std::atomic<size_t>& next) const;
   // Runs `work` on each side context's thread, in its context, and with `runsMeanwhile` also
   // `meanwhile` here.
   void OnSideContexts(const std::function<void()>& work, bool runsMeanwhile = true);
