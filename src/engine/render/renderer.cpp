@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/gtc/matrix_access.hpp>
 #include <limits>
 
 #include "engine/base/device.h"
@@ -25,6 +26,8 @@ void LetMeshesGoAfterNextFrame() { framesBeforeMeshesLetGo = 2; }
 bool isSceneUnseen = false;
 void SeeNewScene() { isSceneUnseen = true; }
 // Anything whose radius is a smaller share of the screen's height is left out; by quality level.
+// Fog makes it the smaller by as much as it hides its nearest point: a speck deep in it, whose
+// colour is nearly the fog's, is left out as one that is smaller still would be in clear air.
 constexpr std::array kSmallestShare{0.0045f, 0.0025f};
 constexpr float kOverlayDepthRange = 1e5f;
 
@@ -52,6 +55,7 @@ class Sight {
  public:
   explicit Sight(const View& view)
       : rows(glm::transpose(view.projection * view.worldToView)),
+        depthRow(glm::row(view.worldToView, 2)),
         isOrthographic(view.projection[3][3] != 0),
         reach(view.projection[0][0], view.projection[1][1]),
         size(view.size),
@@ -61,11 +65,17 @@ class Sight {
       planes[i] = plane / glm::length(Vector3(plane));
     }
     leastRadiusPerDepth = 2 * kSmallestShare[IsHighQuality()] / view.projection[1][1];
+    if (view.settings) {
+      fogStart = view.settings->fogStart;
+      fogLength = std::max(view.settings->fogEnd - view.settings->fogStart, 1e-3f);
+    }
   }
 
   bool Takes(const Vector4& sphere) const {
     const Vector4 center(Vector3(sphere), 1);
-    return sphere.w > leastRadiusPerDepth * glm::dot(rows[3], center) && Sees(sphere);
+    const float nearest = glm::dot(depthRow, center) - sphere.w;
+    const float clear = 1 - glm::clamp((nearest - fogStart) / fogLength, 0.0f, 1.0f);
+    return sphere.w * clear > leastRadiusPerDepth * glm::dot(rows[3], center) && Sees(sphere);
   }
 
   // Whether any of the sphere is in the view, however small.
@@ -105,12 +115,15 @@ class Sight {
 
  private:
   Matrix4 rows;
+  Vector4 depthRow;  // of the view's matrix, which gives a point's depth as the fog takes it
   bool isOrthographic;
   Vector2 reach;  // of a metre across, on the screen from -1 to 1 at a depth of one metre
   Vector2 size;
   std::span<const Vector4> occluders;
   std::array<Vector4, 6> planes;
   float leastRadiusPerDepth;
+  float fogStart = std::numeric_limits<float>::max();
+  float fogLength = 1;
 };
 
 bool IsDepthTested(const Material& material) {

@@ -221,6 +221,37 @@ TEST_F(DrawingTest, FogCoversByDistanceButNotInTheStudio) {
   EXPECT_THAT(At(100, 100), Shows(kRed));
 }
 
+// A thing too small to show is left out, and fog makes it the smaller by as much as it hides its
+// nearest point. The camera is 10 m behind the origin.
+TEST_F(DrawingTest, AThingSmallForItsDistanceIsLeftOutTheSoonerInFog) {
+  camera->orthographic = false;
+  camera->farClip = 2000;
+  struct Case {
+    float at;
+    float scale;
+    bool isFogged;
+    bool isDrawn;
+  };
+  const std::vector<Case> cases{
+      {40, 1, true, true},      // in the fog, which starts at 20 m
+      {48, 1, true, false},     // nearly as thick as at its end
+      {48, 1, false, true},     // as far in clear air
+      {48, 8, true, true},      // as far and as fogged, but large
+      {90, 1, true, false},     // all fog
+      {1200, 1, false, false},  // too small at any rate
+  };
+  for (const auto& [at, scale, isFogged, isDrawn] : cases) {
+    SceneObject* lighting = Spawn(isFogged ? "Lighting: {fogStart: 20, fogEnd: 60}"
+                                           : "Lighting: {fogStart: 5000, fogEnd: 6000}");
+    MeshRenderer* box = Box("#FF0000", fmt::format("position: [0, 0, {}], scale: {}", at, scale));
+    EXPECT_EQ(Renderer::DrawFrame().draws, isDrawn ? 1 : 0)
+        << "at " << at << " scaled by " << scale << (isFogged ? " in fog" : "");
+    box->Object()->Destroy();
+    lighting->Destroy();
+    RunFrames(1);
+  }
+}
+
 TEST_F(DrawingTest, EqualMeshesShareADrawUntilOneGetsItsOwnMaterial) {
   MeshRenderer* left = Box("#FFFFFF", "position: [-3, 0, 0]");
   Box("#FFFFFF", "position: [3, 0, 0]")->SetMesh(left->GetMesh());
