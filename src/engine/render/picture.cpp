@@ -161,7 +161,14 @@ void Picture::Describe(Fields& fields) {
   check(meshName, AssetFilter::Of<Mesh>(), mesh);
   check(templateName, AssetFilter::Of<Template>(), source);
   sampling.mipmaps = true;
-  PaintLater(framing.size, framing.size, [this] { return PaintPicture(Draws(), framing); });
+  // Like the sprites beside it, it is made for the full-scale screen.
+  PaintLater(
+      framing.size, framing.size, [this] { return PaintPicture(Draws(), framing); },
+      [this] {
+        PictureFraming half = framing;
+        half.size = std::max(framing.size / 2, 1);
+        return PaintPicture(Draws(), half);
+      });
 }
 
 std::vector<MeshDraw> Picture::Draws() const {

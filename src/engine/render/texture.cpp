@@ -123,10 +123,13 @@ void Texture::Describe(Fields& fields) {
   fields.Add("mipmaps", sampling.mipmaps);
 }
 
-void Texture::PaintLater(int newWidth, int newHeight, std::function<Pixels()> newPainter) {
+void Texture::PaintLater(int newWidth, int newHeight, std::function<Pixels()> newPainter,
+                         std::function<Pixels()> newHalfPainter) {
   width = newWidth;
   height = newHeight;
   painter = std::move(newPainter);
+  halfPainter = std::move(newHalfPainter);
+  forFullScale = halfPainter != nullptr;
 }
 
 // What a painter makes is not kept here: the driver's copy of it stays, and reads are rare.
@@ -142,6 +145,7 @@ Pixels Texture::GetPixels() const {
 
 // Unpacked two rows at a time: the whole is four times the half, and would be in memory beside it.
 Pixels Texture::GetHalvedPixels() const {
+  if (painter && halfPainter) return halfPainter();
   if (painter || deflated.empty()) return GetPixels().Halved();
   Pixels half = Pixels::Blank(std::max(width / 2, 1), std::max(height / 2, 1), pixels.channels);
   const size_t row = size_t{1} * width * pixels.channels;

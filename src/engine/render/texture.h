@@ -66,7 +66,10 @@ class Texture : public Holdable {
   GpuTexture& Gpu() const;
 
  protected:
-  void PaintLater(int newWidth, int newHeight, std::function<Pixels()> newPainter);
+  // With `halfPainter`, which paints it at half the size, it is made for the full-scale screen, and
+  // a screen of half that size has it painted so.
+  void PaintLater(int newWidth, int newHeight, std::function<Pixels()> newPainter,
+                  std::function<Pixels()> halfPainter = {});
 
   TextureSampling sampling;
 
@@ -77,6 +80,7 @@ class Texture : public Holdable {
   mutable Pixels pixels;  // Only its number of channels, while `deflated` holds the bytes.
   mutable std::string deflated;
   mutable std::function<Pixels()> painter;
+  std::function<Pixels()> halfPainter;
   mutable GpuCopy gpu;
   mutable bool isHalvedOnGpu = false;
   mutable bool isSixteenBitsOnGpu = false;

@@ -698,6 +698,53 @@ Picture:
   EXPECT_EQ(picture->GetPixels().At(1, 1).a, 0);
 }
 
+// A texture whose painter of its half makes it one for the full-scale screen, which counts the
+// paintings of each size.
+class TwoSizes : public Texture {
+ public:
+  TwoSizes() {
+    PaintLater(
+        8, 8, [this] { return ++wholes, Pixels::Blank(8, 8); },
+        [this] { return ++halves, Pixels::Blank(4, 4); });
+  }
+  int wholes = 0;
+  int halves = 0;
+};
+
+// Pictures are made for the full-scale screen, as sprites are; this one is small, and has them
+// painted at half their size: as the whole one halved, but for the smoothing of its edge.
+TEST_F(DrawingTest, ASmallScreenHasAPicturePaintedAtHalfItsSize) {
+  const TwoSizes sizes;
+  {
+    const Quad user(nullptr, kWhite, {.texture = &sizes});
+    Renderer::DrawFrame();
+  }
+  EXPECT_EQ(sizes.wholes, 0);
+  EXPECT_EQ(sizes.halves, 1);
+
+  AddContent(R"(
+Picture:
+  Ball: {mesh: {sphere: 1, color: '#FF0000', material: Unlit}, size: 64})");
+  const Texture* picture = Assets::Find<Texture>("Ball");
+  EXPECT_EQ(picture->Width(), 64);
+  const Pixels whole = picture->GetPixels();
+  const Pixels half = picture->GetHalvedPixels();
+  ASSERT_EQ(glm::ivec2(half.width, half.height), glm::ivec2(32));
+  const Pixels halved = whole.Halved();
+  float covered = 0;
+  float coveredWhenHalved = 0;
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      covered += half.At(x, y).a;
+      coveredWhenHalved += halved.At(x, y).a;
+      EXPECT_LT(std::abs(half.At(x, y).a - halved.At(x, y).a), 0.9f) << x << ", " << y;
+    }
+  }
+  EXPECT_NEAR(covered, coveredWhenHalved, coveredWhenHalved * 0.03f);
+  EXPECT_THAT(half.At(16, 16), Shows(kRed));
+  EXPECT_EQ(half.At(1, 1).a, 0);
+}
+
 // A checked texture that covers one pixel of the overlay, so that its smallest mipmap shows.
 class Speck : public DrawSource {
  public:
