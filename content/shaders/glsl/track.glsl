@@ -59,7 +59,7 @@ void main() {
   color = mix(color, speck, dots.x * onTrack * clamp(sharp.y * 0.25 - 0.3, 0.0, 1.0));
 
   float wet = vTrailWetFog.y;
-  float ripple = step(0.86, Zigzag(vSpot.y * 0.4 + Zigzag(vSpot.x * 0.3 + uTime.x * 0.4) * 0.3));
+  float ripple = step(0.86, Zigzag(vSpot.y * 0.4 + Zigzag(vSpot.x * 0.3 + uTime.x * _RippleSpeed) * 0.3));
   vec3 water = mix(_Water.rgb, vec3(1.0), max(step(wet, 0.42), ripple * 0.35));
   color = mix(color, wet < 0.28 ? _Bank.rgb : water, step(0.06, wet));
   oColor = vec4(mix(color * vLight, uFogColor.rgb, clamp(vTrailWetFog.z, 0.0, 1.0)), 1.0);

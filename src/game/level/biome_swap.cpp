@@ -1,5 +1,8 @@
 #include "game/level/biome_swap.h"
 
+#include <map>
+
+#include "engine/base/lasting.h"
 #include "engine/base/random.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/spline_users.h"
@@ -7,6 +10,22 @@
 #include "game/level/track/track_ground.h"
 
 namespace tg {
+namespace {
+
+// The biome's ground with its water still: a ground without pits shows none, and drawn so it stands
+// still while the game's time runs, as behind the splat page, which lets it be kept from frame to
+// frame.
+Held<Material> WithoutRipples(const Held<Material>& ground) {
+  static Lasting<std::map<const Material*, std::shared_ptr<Material>>> stillOnes;
+  std::shared_ptr<Material>& still = (*stillOnes)[ground.Get()];
+  if (!still) {
+    still = ground->Copy();
+    still->SetFloat("_RippleSpeed", 0);
+  }
+  return still;
+}
+
+}  // namespace
 
 void BiomeSwapObject::Describe(Fields& fields) { REQUIRED_FIELD(objectType); }
 
@@ -34,7 +53,10 @@ void BiomeSwapSpline::ApplySplineSwap(const BiomeArtKit& kit) {
   } else if (!GetComponent<PathMeshGenerator>() && !GetComponent<TrackGround>()) {
     return;
   }
-  renderer->SetSharedMaterial(swap.material);
+  const auto* ground = GetComponent<TrackGround>();
+  const bool isDry = ground && ground->Shape().pits.empty() && swap.material &&
+                     swap.material->HasProperty("_RippleSpeed");
+  renderer->SetSharedMaterial(isDry ? WithoutRipples(swap.material) : swap.material);
   renderer->castsShadows = splineType != BiomeSplineTypes::SplineGround;
 }
 

@@ -149,6 +149,25 @@ TEST_F(MountainTest, ChunksOfOneShapeShareTheirGroundAndItsCollisionTree) {
   EXPECT_NE(groundOf(basic[0], "Moo Meadows"), groundOf(basic[1], "Moo Meadows"));
 }
 
+// Ground without water has its biome's ground with the ripples stopped, so that it stands still
+// while the game's time runs; ground with water ripples.
+TEST_F(MountainTest, OnlyGroundWithWaterRipplesWithTheTime) {
+  const BiomeDefinition& ice = *AssetLoader::LoadBiome("Icy Incline");
+  std::set<float> wet;
+  std::set<float> dry;
+  for (const TemplateOf<LevelChunk>& source : ice.GetBasicChunks()) {
+    LevelChunk& chunk = *Instantiate(source);
+    chunk.ApplyKitToChunk(*ice.GetArtKit());
+    const auto& ground = *chunk.Object()->GetComponentInChildren<TrackGround>();
+    const float speed =
+        ground.GetComponent<MeshRenderer>()->SharedMaterial()->GetFloat("_RippleSpeed");
+    (ground.Shape().pits.empty() ? dry : wet).insert(speed);
+  }
+  EXPECT_THAT(dry, testing::ElementsAre(0));
+  ASSERT_FALSE(wet.empty());
+  EXPECT_GT(*wet.begin(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Biomes, ChunksTest,
                          testing::Values("Moo Meadows", "Icy Incline", "Tornado Town",
                                          "Nursery Slope"));
