@@ -25,6 +25,8 @@ struct Drawing {
 struct Sheet {
   std::string bundle;
   bool repeats = false;
+  // Holds the sprites of a file that some page shows at well over their own size.
+  bool enlarged = false;
   std::vector<Drawing> drawings;
 };
 
@@ -92,9 +94,12 @@ void TakeInlineSprites(Content& content, Sheets& sheets) {
     // A name with a leading underscore is only a shape for others to use.
     if (!IsInline(asset) || asset.name.starts_with('_')) continue;
     const bool repeats = asset.data["repeat"].text == "true";
-    Sheet& sheet = sheets[repeats || !asset.data.file ? asset.name : *asset.data.file];
+    const bool enlarged = asset.data["enlarged"].text == "true";
+    const std::string file = asset.data.file ? *asset.data.file : asset.name;
+    Sheet& sheet = sheets[repeats ? asset.name : enlarged ? file + " enlarged" : file];
     sheet.bundle = asset.bundle;
     sheet.repeats = repeats;
+    sheet.enlarged = enlarged;
     sheet.drawings.push_back(sprites.ToDrawing(asset.data));
   }
   std::erase_if(content.assets, IsInline);
@@ -149,12 +154,10 @@ Node DrawAtlas(const Sheet& sheet, glm::ivec2 size) {
   });
 }
 
-// Large pictures are shown at about their own size; icons are often enlarged.
-bool HoldsLargePictures(const Sheet& sheet) {
-  size_t area = 0;
-  for (const Drawing& drawing : sheet.drawings) area += drawing.size.x * drawing.size.y;
-  return !sheet.repeats && area > sheet.drawings.size() * kIconPixels * kIconPixels * 3 / 2;
-}
+// A sprite shown at its own size or smaller is drawn from the atlas's mipmaps on a screen of half
+// the reference size, never from its full size, which such a screen so does without. One that is
+// enlarged there would be blurred, as would a pattern that repeats.
+bool IsForFullScale(const Sheet& sheet) { return !sheet.repeats && !sheet.enlarged; }
 
 Node Pair(Vector2 value) { return Node::List({Node::Number(value.x), Node::Number(value.y)}); }
 
@@ -164,6 +167,7 @@ void AddSprites(Content& content, const std::string& atlas, const Sheet& sheet, 
     sprite.text.clear();
     sprite.Take("svg");
     sprite.Take("repeat");
+    sprite.Take("enlarged");
     const Vector2 corner = drawing.place + MarginOf(sheet);
     sprite.Set("texture", Node::Scalar(atlas));
     sprite.Set("uvMin", Pair(corner / atlasSize));
@@ -196,7 +200,7 @@ void BakeSprites(Content& content) {
   InParallel(atlases.size(),
              [&](size_t i) { atlases[i].texture = DrawAtlas(atlases[i].sheet, atlases[i].size); });
   for (Atlas& atlas : atlases) {
-    if (HoldsLargePictures(atlas.sheet)) atlas.texture.Set("forFullScale", Node::Scalar("true"));
+    if (IsForFullScale(atlas.sheet)) atlas.texture.Set("forFullScale", Node::Scalar("true"));
     content.Add("Texture", atlas.name, std::move(atlas.texture), atlas.sheet.bundle);
     AddSprites(content, atlas.name, atlas.sheet, atlas.size);
   }
