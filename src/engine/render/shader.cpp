@@ -133,7 +133,7 @@ void Shader::Compile(std::span<const Shader* const> shaders, const Runner& run) 
       program.program = std::make_shared<GpuProgram>(*program.shader, program.source);
     });
   }
-  run(tasks);
+  if (!tasks.empty()) run(tasks);
   for (const Made& program : made) {
     if (program.program) (*programs)[program.source] = program.program;
   }
