@@ -75,7 +75,10 @@ void Host::Run() {
   // did not help on eight cores, which the compiling shares with the rasteriser's own threads.
   constexpr int kFirstFrameSideContexts = 6;
   bool areShadersCompiled = false;
-  Clock::time_point frameTime = Clock::now();
+  // The first frame is due at once, as if one had just been shown.
+  const auto firstPeriod =
+      std::chrono::duration_cast<Clock::duration>(Duration(1.0 / App::TargetFrameRate()));
+  Clock::time_point frameTime = Clock::now() - firstPeriod;
   bool isFirstFrame = true;
   while (!App::IsQuitting()) {
     // A frame that is on time counts as exactly one period, however late the sleep ends.
