@@ -1,5 +1,5 @@
-#include "bake/content.h"
 #include "bake/interface/sprites.h"
+#include "bake/content.h"
 #include "bake/steps.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/fields.h"
@@ -12,13 +12,14 @@
 namespace tg {
 namespace {
 
-// A sprite drawn over the overlay's pixels from `corner`, at `scale` screen pixels to one of its own.
+// A sprite drawn on the overlay from `corner`, at `scale` screen pixels to one of its own.
 class Shown : public DrawSource {
  public:
   Shown(const Sprite& sprite, Vector2 corner, float scale) {
     const Rect uv = sprite.Uv();
     for (Vector2 at : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
-      corners.push_back({Vector3(corner + at * sprite.Size() * scale, 0), glm::mix(uv.min, uv.max, at)});
+      corners.push_back(
+          {Vector3(corner + at * sprite.Size() * scale, 0), glm::mix(uv.min, uv.max, at)});
     }
     batch = {.vertices = corners, .texture = sprite.GetTexture()};
     SetDrawing(true);
