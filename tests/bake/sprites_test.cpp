@@ -4,34 +4,13 @@
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/fields.h"
 #include "engine/base/device.h"
-#include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/text/sprite.h"
 #include "support/engine_test.h"
+#include "support/overlay_picture.h"
 
 namespace tg {
 namespace {
-
-// A sprite drawn on the overlay from `corner`, at `scale` screen pixels to one of its own.
-class Shown : public DrawSource {
- public:
-  Shown(const Sprite& sprite, Vector2 corner, float scale) {
-    const Rect uv = sprite.Uv();
-    for (Vector2 at : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
-      corners.push_back(
-          {Vector3(corner + at * sprite.Size() * scale, 0), glm::mix(uv.min, uv.max, at)});
-    }
-    batch = {.vertices = corners, .texture = sprite.GetTexture()};
-    SetDrawing(true);
-  }
-  void Draw(DrawList& list) override {
-    if (!list.GetCamera()) list.Add(batch);
-  }
-
- private:
-  Batch batch;
-  std::vector<BatchVertex> corners;
-};
 
 class SpritesTest : public EngineTest {
  protected:
@@ -76,8 +55,12 @@ Sprite:
   EXPECT_NE(plain->GetTexture(), large->GetTexture());
 
   // Each square's left edge is 36 pixels into its sprite, which is 180 pixels on a side.
-  const Shown plainShown(*plain, {10, 20}, 1.8f);
-  const Shown largeShown(*large, {210, 20}, 1.8f);
+  const auto shown = [](const Sprite& sprite, Vector2 corner) {
+    return std::make_unique<OverlayPicture>(
+        sprite.GetTexture(), Rect{corner, corner + sprite.Size() * 1.8f}, sprite.Uv());
+  };
+  const auto plainShown = shown(*plain, {10, 20});
+  const auto largeShown = shown(*large, {210, 20});
   Renderer::DrawFrame();
   const Pixels screen = Renderer::ReadScreen();
   // Magnified, an edge is smoothed over about one texel: 1.8 pixels of the whole, 3.6 of the half.

@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "support/engine_test.h"
+#include "support/overlay_picture.h"
 
 namespace tg {
 namespace {
@@ -745,32 +746,14 @@ Picture:
   EXPECT_EQ(half.At(1, 1).a, 0);
 }
 
-// A checked texture that covers one pixel of the overlay, so that its smallest mipmap shows.
-class Speck : public DrawSource {
- public:
-  explicit Speck(const Texture* texture) {
-    for (Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
-      corners.push_back({Vector3(Vector2(100) + corner, 0), corner});
-    }
-    batch = {.vertices = corners, .texture = texture};
-    SetDrawing(true);
-  }
-  void Draw(DrawList& list) override {
-    if (!list.GetCamera()) list.Add(batch);
-  }
-
- private:
-  Batch batch;
-  std::vector<BatchVertex> corners;
-};
-
 TEST_F(DrawingTest, EveryMipmapDownToOnePixelAveragesTheOneAbove) {
   Pixels checks = Pixels::Blank(8, 4);
   for (int i = 0; i < checks.width * checks.height; ++i) {
     checks.Set(i % checks.width, i / checks.width, (i + i / checks.width) % 2 ? kRed : kBlue);
   }
   const Texture texture(checks, {.mipmaps = true});
-  const Speck speck(&texture);
+  // Covering one pixel, so that its smallest mipmap shows.
+  const OverlayPicture speck(&texture, {Vector2(100), Vector2(101)});
   EXPECT_THAT(At(100, 100), Shows(Lerp(kRed, kBlue, 0.5f)));
 }
 
