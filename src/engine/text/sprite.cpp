@@ -21,6 +21,7 @@ void Sprite::Describe(Fields& fields) {
   if (texture) size = Vector2(texture->Width(), texture->Height()) * uv.Size();
   FIELD(size);
   FIELD(border);
+  FIELD(round);
 }
 
 REGISTER_ASSET(Sprite);

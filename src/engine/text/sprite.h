@@ -14,6 +14,9 @@ class Sprite : public Asset {
   // Left, top, right, bottom: the margins that keep their size when the sprite is stretched.
   const Vector4& Border() const { return border; }
   bool HasBorder() const { return border != Vector4(0); }
+  // Whether all that it shows lies within the ellipse that its box holds, as a soft glow does: it
+  // is then drawn as a polygon round that, which shades a fifth fewer pixels than its box.
+  bool IsRound() const { return round; }
 
   // A copy of its own region of the texture.
   Pixels CutOut() const;
@@ -25,6 +28,7 @@ class Sprite : public Asset {
   Rect uv{{0, 0}, {1, 1}};
   Vector2 size{0};
   Vector4 border{0};
+  bool round = false;
 };
 
 }  // namespace tg

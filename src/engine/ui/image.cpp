@@ -32,6 +32,27 @@ void AddSector(std::vector<BatchVertex>& vertices, const Rect& place, const Rect
   }
 }
 
+// Sixteen sides whose edges touch the ellipse: turned by half a side, so that the corners stay
+// within the box, on its edges at most. Four corners go round a pair of the fan's triangles.
+void AddRound(std::vector<BatchVertex>& vertices, const Rect& place, const Rect& uv) {
+  constexpr int kSides = 16;
+  const float reach = 1 / std::cos(kPi / kSides);
+  const auto add = [&](Vector2 direction) {
+    const Vector2 at = glm::clamp(direction * 0.5f + 0.5f, 0.0f, 1.0f);
+    vertices.push_back({{glm::mix(place.min, place.max, at), 0}, glm::mix(uv.min, uv.max, at)});
+  };
+  const auto corner = [&](int i) {
+    const float angle = (static_cast<float>(i) + 0.5f) * 2 * kPi / kSides;
+    return Vector2(std::cos(angle), std::sin(angle)) * reach;
+  };
+  for (int i = 0; i < kSides; i += 2) {
+    add(Vector2(0));
+    add(corner(i));
+    add(corner(i + 1));
+    add(corner(i + 2));
+  }
+}
+
 }  // namespace
 
 void Image::Describe(Fields& fields) {
@@ -94,6 +115,8 @@ void Image::Build(GraphicMesh& mesh) {
     AddSector(vertices, place, uv, fillAmount);
   } else if (shown && shown->HasBorder()) {
     BuildSliced(mesh, *shown, place);
+  } else if (shown && shown->IsRound() && fill == Fill::None) {
+    AddRound(vertices, place, uv);
   } else {
     mesh.AddQuad(FilledPart(place), FilledPart(uv));
   }
