@@ -13,12 +13,17 @@ Rect Fitted(const Rect& room, Vector2 shape) {
   return {room.Center() - half, room.Center() + half};
 }
 
+// A corner of a shape within the box, from its middle towards `direction` (-1 to 1 on each axis,
+// kept within), showing the part of the sprite that lies there.
+void AddCorner(std::vector<BatchVertex>& vertices, const Rect& place, const Rect& uv,
+               Vector2 direction) {
+  const Vector2 at = glm::clamp(direction * 0.5f + 0.5f, 0.0f, 1.0f);
+  vertices.push_back({{glm::mix(place.min, place.max, at), 0}, glm::mix(uv.min, uv.max, at)});
+}
+
 // A fan of eighths of the square; each quad has two corners at the centre.
 void AddSector(std::vector<BatchVertex>& vertices, const Rect& place, const Rect& uv, float turn) {
-  const auto add = [&](Vector2 direction) {
-    const Vector2 at = direction * 0.5f + 0.5f;
-    vertices.push_back({{glm::mix(place.min, place.max, at), 0}, glm::mix(uv.min, uv.max, at)});
-  };
+  const auto add = [&](Vector2 direction) { AddCorner(vertices, place, uv, direction); };
   const auto rim = [](float fraction) {
     const Vector2 way(std::sin(fraction * 2 * kPi), std::cos(fraction * 2 * kPi));
     return way / std::max(std::abs(way.x), std::abs(way.y));
@@ -37,10 +42,7 @@ void AddSector(std::vector<BatchVertex>& vertices, const Rect& place, const Rect
 void AddRound(std::vector<BatchVertex>& vertices, const Rect& place, const Rect& uv) {
   constexpr int kSides = 16;
   const float reach = 1 / std::cos(kPi / kSides);
-  const auto add = [&](Vector2 direction) {
-    const Vector2 at = glm::clamp(direction * 0.5f + 0.5f, 0.0f, 1.0f);
-    vertices.push_back({{glm::mix(place.min, place.max, at), 0}, glm::mix(uv.min, uv.max, at)});
-  };
+  const auto add = [&](Vector2 direction) { AddCorner(vertices, place, uv, direction); };
   const auto corner = [&](int i) {
     const float angle = (static_cast<float>(i) + 0.5f) * 2 * kPi / kSides;
     return Vector2(std::cos(angle), std::sin(angle)) * reach;
