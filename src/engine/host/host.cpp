@@ -68,11 +68,12 @@ glm::ivec2 Host::DefaultWindowSize() {
 }
 
 void Host::Run() {
-  // The first frame compiles only the shaders that it draws. The rest are compiled a few at a time
+  // The first frame readies only the shaders that it draws. The rest are readied a few at a time
   // behind it, and all before another scene can be entered, so that play never waits for one.
   constexpr double kCompilingPerFrame = 0.005;  // Seconds.
-  // The first frame's programs, some eight, are compiled on this many threads of their own. More
-  // did not help on eight cores, which the compiling shares with the rasteriser's own threads.
+  // On a software rasteriser the first frame's programs, some six, are readied on this many
+  // threads of their own, which compile every program while the first update runs. More did not
+  // help on eight cores, which the compiling shares with the rasteriser's own threads.
   constexpr int kFirstFrameSideContexts = 6;
   bool areShadersCompiled = false;
   // The first frame is due at once, as if one had just been shown.
@@ -80,6 +81,18 @@ void Host::Run() {
       std::chrono::duration_cast<Clock::duration>(Duration(1.0 / App::TargetFrameRate()));
   Clock::time_point frameTime = Clock::now() - firstPeriod;
   bool isFirstFrame = true;
+  if (Renderer::IsSoftwareRasteriser()) {
+    // Opened before the first update, they compile the programs meanwhile. During the first
+    // frame's drawing a first copy into the window readies the rasteriser's copying, which takes
+    // it some 50 ms; the frame's own copy draws over it.
+    Renderer::SetSideContexts(Window::OpenSideContexts(kFirstFrameSideContexts), [] {
+      Renderer::Present(Window::PictureOrigin().x, Window::PictureOrigin().y);
+    });
+  }
+  const auto closeSideContexts = [] {
+    Renderer::SetSideContexts({});
+    Window::CloseSideContexts();
+  };
   while (!App::IsQuitting()) {
     // A frame that is on time counts as exactly one period, however late the sleep ends.
     const Duration period(1.0 / App::TargetFrameRate());
@@ -98,21 +111,14 @@ void Host::Run() {
           Scenes::IsLoading() ? std::numeric_limits<double>::infinity() : kCompilingPerFrame);
     }
     Engine::RunFrame(elapsed);
-    if (isFirstFrame && Renderer::IsSoftwareRasteriser()) {
-      // Meanwhile a first copy into the window readies the rasteriser's copying, which takes it
-      // some 50 ms; the frame's own copy draws over it.
-      Renderer::SetSideContexts(Window::OpenSideContexts(kFirstFrameSideContexts), [] {
-        Renderer::Present(Window::PictureOrigin().x, Window::PictureOrigin().y);
-      });
-    }
     Engine::Draw();
     Window::Present();
     if (std::exchange(isFirstFrame, false)) {
       LogInfo("The first frame is on screen.");
-      Renderer::SetSideContexts({});
-      Window::CloseSideContexts();
+      closeSideContexts();
     }
   }
+  if (isFirstFrame) closeSideContexts();
 }
 
 }  // namespace tg

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <future>
+#include <memory>
+#include <thread>
+
 #include "engine/base/device.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -27,8 +31,16 @@ constexpr int kMouseFinger = 0;
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 glm::ivec2 drawableSize;
-// Hidden, each with a context that shares the window's objects.
-std::vector<std::pair<SDL_Window*, SDL_GLContext>> sideContexts;
+// Hidden, each with a context that shares the window's objects, once it has been made.
+struct SideContext {
+  SDL_Window* hidden = nullptr;
+  SDL_GLContext context = nullptr;
+  std::promise<bool> made;
+  std::shared_future<bool> isMade = made.get_future().share();
+};
+std::vector<std::unique_ptr<SideContext>> sideContexts;
+// Makes all side contexts but the first.
+std::thread sideContextMaker;
 
 void Measure() {
   SDL_GL_GetDrawableSize(window, &drawableSize.x, &drawableSize.y);
@@ -168,32 +180,59 @@ bool Window::Open(const std::string& title, glm::ivec2 size, Kind kind) {
 
 std::vector<std::function<bool(bool)>> Window::OpenSideContexts(int count) {
   std::vector<std::function<bool(bool)>> makeCurrent;
-  if (!context) return makeCurrent;
-  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+  if (!context || !sideContexts.empty()) return makeCurrent;
   for (int i = 0; i < count; ++i) {
     SDL_Window* hidden = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    SDL_GLContext shared = hidden ? SDL_GL_CreateContext(hidden) : nullptr;
-    if (!shared) {
-      if (hidden) SDL_DestroyWindow(hidden);
-      break;
+    if (!hidden) break;
+    sideContexts.push_back(std::make_unique<SideContext>(SideContext{.hidden = hidden}));
+  }
+  // SDL shares a new context's objects with those of the context current on the thread that makes
+  // it. The first is made here; each of the others, some 6 ms of the driver's work, is made on a
+  // thread of its own from the one before, while this one goes on.
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+  SDL_GLContext first =
+      sideContexts.empty() ? nullptr : SDL_GL_CreateContext(sideContexts[0]->hidden);
+  SDL_GL_MakeCurrent(window, context);
+  if (!first) {
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    CloseSideContexts();
+    return makeCurrent;
+  }
+  sideContexts[0]->context = first;
+  sideContextMaker = std::thread([] {
+    size_t made = 0;  // the current one
+    if (SDL_GL_MakeCurrent(sideContexts[0]->hidden, sideContexts[0]->context) == 0) {
+      // A new context becomes current, and the one before it is free for its thread.
+      for (; made + 1 < sideContexts.size(); ++made) {
+        SideContext& next = *sideContexts[made + 1];
+        next.context = SDL_GL_CreateContext(next.hidden);
+        if (!next.context) break;
+        sideContexts[made]->made.set_value(true);
+      }
+      SDL_GL_MakeCurrent(sideContexts[made]->hidden, nullptr);
     }
-    sideContexts.emplace_back(hidden, shared);
-    makeCurrent.push_back([hidden, shared](bool on) {
-      const bool isDone = SDL_GL_MakeCurrent(hidden, on ? shared : nullptr) == 0;
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    sideContexts[made]->made.set_value(sideContexts[made]->context != nullptr);
+    for (size_t i = made + 1; i < sideContexts.size(); ++i) sideContexts[i]->made.set_value(false);
+    SDL_TLSCleanup();
+  });
+  for (const std::unique_ptr<SideContext>& side : sideContexts) {
+    makeCurrent.push_back([&side = *side](bool on) {
+      if (!side.isMade.get()) return false;
+      const bool isDone = SDL_GL_MakeCurrent(side.hidden, on ? side.context : nullptr) == 0;
       // What SDL keeps for the thread is freed by itself only on threads that SDL started.
       if (!on) SDL_TLSCleanup();
       return isDone;
     });
   }
-  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
-  SDL_GL_MakeCurrent(window, context);
   return makeCurrent;
 }
 
 void Window::CloseSideContexts() {
-  for (const auto& [hidden, shared] : std::exchange(sideContexts, {})) {
-    SDL_GL_DeleteContext(shared);
-    SDL_DestroyWindow(hidden);
+  if (sideContextMaker.joinable()) sideContextMaker.join();
+  for (const std::unique_ptr<SideContext>& side : std::exchange(sideContexts, {})) {
+    if (side->context) SDL_GL_DeleteContext(side->context);
+    SDL_DestroyWindow(side->hidden);
   }
   if (context) SDL_GL_MakeCurrent(window, context);
 }

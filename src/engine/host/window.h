@@ -22,9 +22,10 @@ class Window {
   static bool IsOpen();
   static void SetIcon(const Pixels& icon);
   static void Close();
-  // Up to `count` GL contexts that share the window's objects, each on a hidden window of its own;
-  // fewer, or none, where the driver makes no more. A function for each makes it current on the
-  // thread that calls it (true) or lets it go there (false), and says whether that worked; the
+  // Up to `count` GL contexts that share the window's objects, each on a hidden window of its own,
+  // or none where the driver makes none. All but the first are made on a thread of their own after
+  // this returns. A function for each waits until its context has been made, makes it current on
+  // the thread that calls it (true) or lets it go there (false), and says whether that worked; the
   // thread is then done with SDL.
   static std::vector<std::function<bool(bool)>> OpenSideContexts(int count);
   static void CloseSideContexts();

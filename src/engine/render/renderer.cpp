@@ -186,6 +186,12 @@ std::vector<MeshDraw> MeshesSeenBy(const Camera& camera, const View& view) {
   return draws;
 }
 
+std::vector<const Shader*> AllShaders() {
+  std::vector<const Shader*> shaders = Assets::FindAll<Shader>();
+  shaders.push_back(&Painter::Get().OwnShader());
+  return shaders;
+}
+
 DrawList BatchesFor(const Camera* camera, Renderer::Edges edges) {
   DrawList list(camera, edges == Renderer::Edges::ByQuality);
   for (DrawSource* source : std::vector(DrawSource::All())) source->Draw(list);
@@ -211,10 +217,7 @@ void Renderer::CompileShaders() {
 bool Renderer::CompileSomeShaders(double seconds) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
-  if (!*shadersToCompile) {
-    *shadersToCompile = Assets::FindAll<Shader>();
-    (*shadersToCompile)->push_back(&Painter::Get().OwnShader());
-  }
+  if (!*shadersToCompile) *shadersToCompile = AllShaders();
   std::vector<const Shader*>& waiting = **shadersToCompile;
   if (waiting.empty()) return true;
   for (const Shader* shader : std::exchange(*shadersWanted, {})) {
@@ -229,14 +232,16 @@ bool Renderer::CompileSomeShaders(double seconds) {
     if (!shader->IsCompiled()) Painter::Get().WarmUp(target, *shader);
     if (std::chrono::duration<double>(Clock::now() - start).count() >= seconds) break;
   }
+  if (!waiting.empty()) return false;
+  Shader::LetGoOfProgramsAhead();
   // The compiler's own functions take megabytes, and are read again if ever needed.
-  if (waiting.empty()) glReleaseShaderCompiler();
-  return waiting.empty();
+  glReleaseShaderCompiler();
+  return true;
 }
 
 void Renderer::SetSideContexts(std::vector<SideContext> sideContexts,
                                std::function<void()> meanwhile) {
-  Painter::Get().SetSideContexts(std::move(sideContexts), std::move(meanwhile));
+  Painter::Get().SetSideContexts(std::move(sideContexts), std::move(meanwhile), AllShaders());
 }
 
 void Renderer::Prepare(Held<Texture> texture) {

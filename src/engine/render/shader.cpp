@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <thread>
 
 #include "engine/base/lasting.h"
 #include "engine/render/gl/gpu_resources.h"
@@ -14,6 +15,45 @@ Lasting<std::map<std::string, Vector4, std::less<>>> globals;
 // Shaders that differ only in how they blend share their programs, which the software rasteriser
 // keeps at a megabyte or so each.
 Lasting<std::map<std::string, std::weak_ptr<GpuProgram>>> programs;
+
+struct Made {
+  const Shader* shader;
+  std::string source;
+  std::shared_ptr<GpuProgram> program;
+};
+
+// Those programs of the shaders that have not been compiled, each once.
+std::vector<Made> ToMake(std::span<const Shader* const> shaders) {
+  std::vector<Made> made;
+  for (const Shader* shader : shaders) {
+    for (const ShaderPass& pass : shader->passes) {
+      std::string source = GpuProgram::SourceOf(*shader, pass);
+      const bool isMade = !(*programs)[source].expired() ||
+                          std::ranges::find(made, source, &Made::source) != made.end();
+      if (!isMade) made.push_back({shader, std::move(source), nullptr});
+    }
+  }
+  return made;
+}
+
+std::vector<std::function<void()>> TasksToMake(std::vector<Made>& made) {
+  std::vector<std::function<void()>> tasks;
+  for (Made& program : made) {
+    tasks.emplace_back([&program] {
+      program.program = std::make_shared<GpuProgram>(*program.shader, program.source);
+    });
+  }
+  return tasks;
+}
+
+// Programs compiled ahead on another thread, and kept from then until their shaders have taken
+// them.
+struct Ahead {
+  std::vector<Made> made;
+  std::thread thread;
+  std::vector<std::shared_ptr<GpuProgram>> kept;
+};
+Lasting<Ahead> ahead;
 
 ShaderProperty::Kind KindOfDefault(const Node& node) {
   if (node.IsList() || node.text.starts_with('#')) return ShaderProperty::Kind::Vector;
@@ -101,6 +141,7 @@ Vector4 Shader::GetGlobalVector(std::string_view name) {
 }
 
 const std::vector<std::shared_ptr<GpuProgram>>& Shader::Gpu() const {
+  if (gpu.size() < passes.size()) FinishCompilingAhead();
   while (gpu.size() < passes.size()) {
     const std::string source = GpuProgram::SourceOf(*this, passes[gpu.size()]);
     std::weak_ptr<GpuProgram>& shared = (*programs)[source];
@@ -112,32 +153,37 @@ const std::vector<std::shared_ptr<GpuProgram>>& Shader::Gpu() const {
 }
 
 void Shader::Compile(std::span<const Shader* const> shaders, const Runner& run) {
-  struct Made {
-    const Shader* shader;
-    std::string source;
-    std::shared_ptr<GpuProgram> program;
-  };
-  std::vector<Made> made;
-  for (const Shader* shader : shaders) {
-    for (size_t pass = shader->gpu.size(); pass < shader->passes.size(); ++pass) {
-      std::string source = GpuProgram::SourceOf(*shader, shader->passes[pass]);
-      const bool isMade = !(*programs)[source].expired() ||
-                          std::ranges::find(made, source, &Made::source) != made.end();
-      if (isMade) continue;
-      made.push_back({shader, std::move(source), nullptr});
-    }
-  }
-  std::vector<std::function<void()>> tasks;
-  for (Made& program : made) {
-    tasks.emplace_back([&program] {
-      program.program = std::make_shared<GpuProgram>(*program.shader, program.source);
-    });
-  }
-  if (!tasks.empty()) run(tasks);
+  FinishCompilingAhead();
+  std::vector<Made> made = ToMake(shaders);
+  if (!made.empty()) run(TasksToMake(made));
   for (const Made& program : made) {
     if (program.program) (*programs)[program.source] = program.program;
   }
   for (const Shader* shader : shaders) shader->Gpu();
+}
+
+void Shader::CompileAhead(std::span<const Shader* const> shaders, Runner run) {
+  FinishCompilingAhead();
+  ahead->made = ToMake(shaders);
+  // The longest first, lest it be left to the end.
+  std::ranges::sort(ahead->made, std::greater(),
+                    [](const Made& program) { return program.source.size(); });
+  ahead->thread = std::thread([run = std::move(run)] { run(TasksToMake(ahead->made)); });
+}
+
+void Shader::FinishCompilingAhead() {
+  if (!ahead->thread.joinable()) return;
+  ahead->thread.join();
+  for (Made& program : std::exchange(ahead->made, {})) {
+    if (!program.program) continue;
+    (*programs)[program.source] = program.program;
+    ahead->kept.push_back(std::move(program.program));
+  }
+}
+
+void Shader::LetGoOfProgramsAhead() {
+  FinishCompilingAhead();
+  ahead->kept.clear();
 }
 
 }  // namespace tg

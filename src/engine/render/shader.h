@@ -79,6 +79,14 @@ class Shader : public Holdable {
   // Compiles the programs of those shaders not yet compiled, each in one of the tasks given to
   // `run`, which may run them side by side; any that it leaves are compiled here.
   static void Compile(std::span<const Shader* const> shaders, const Runner& run);
+  // Starts compiling, by `run` on a thread of its own, the programs of those shaders not yet
+  // compiled, for the shaders to take on first use; the first use, or any compiling, waits for
+  // them. They are kept until `LetGoOfProgramsAhead`.
+  static void CompileAhead(std::span<const Shader* const> shaders, Runner run);
+  // Waits for the programs being compiled ahead, if any.
+  static void FinishCompilingAhead();
+  // For when every shader has taken its programs.
+  static void LetGoOfProgramsAhead();
   // Whether every pass has been compiled, as by drawing with the shader.
   bool IsCompiled() const { return gpu.size() == passes.size(); }
 

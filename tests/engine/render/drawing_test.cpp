@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include <set>
 
 #include "engine/assets/fields.h"
@@ -10,6 +12,7 @@
 #include "engine/render/picture.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "support/engine_test.h"
@@ -535,6 +538,39 @@ TEST_F(DrawingTest, SideContextsThatCompileAheadLeaveTheFrameAsItIs) {
   Renderer::DrawFrame();
   box->Object()->SetPosition({0, 0, 0});
   EXPECT_EQ(drawAhead({[](bool) { return false; }}).bytes, alone.bytes) << "failing side contexts";
+}
+
+// Compiled on a side context while the host goes on, the programs wait for their shader's first
+// use, which compiles nothing again; they are not let go of before it, and the shader counts as
+// compiled only once drawn.
+TEST_F(DrawingTest, ProgramsCompiledAheadAreThoseThatTheirShaderTakes) {
+  MeshRenderer* box = Box("#00FF00");
+  const Shader* shader = box->SharedMaterial()->GetShader();
+  ASSERT_FALSE(shader->IsCompiled());
+  std::vector<Renderer::SideContext> sides = Window::OpenSideContexts(1);
+  ASSERT_EQ(sides.size(), 1u);
+  size_t compiledAhead = 0;
+  Shader::CompileAhead({&shader, 1}, [&](std::span<const std::function<void()>> tasks) {
+    ASSERT_TRUE(sides[0](true));
+    for (const auto& task : tasks) task();
+    glFinish();
+    sides[0](false);
+    compiledAhead = tasks.size();
+  });
+  const auto compileAgain = [&] {
+    size_t tasks = 0;
+    Shader::Compile({&shader, 1},
+                    [&](std::span<const std::function<void()>> given) { tasks = given.size(); });
+    return tasks;
+  };
+  Shader::FinishCompilingAhead();
+  Window::CloseSideContexts();
+  EXPECT_EQ(compiledAhead, shader->passes.size());
+  EXPECT_FALSE(shader->IsCompiled());
+  Shader::CompileAhead({&shader, 1}, [](auto tasks) { EXPECT_TRUE(tasks.empty()); });
+  EXPECT_EQ(compileAgain(), 0u);
+  EXPECT_TRUE(shader->IsCompiled());
+  EXPECT_THAT(At(100, 100), Shows(kGreen));
 }
 
 // What the camera of a scene that has just become the active one will show is readied behind an

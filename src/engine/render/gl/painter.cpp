@@ -17,6 +17,32 @@ namespace {
 constexpr size_t kInstanceBytes = 3 * sizeof(Vector4);
 constexpr std::string_view kMainTexture = "_MainTex";
 
+// Runs `work` on a thread of each side context, in that context, and `meanwhile` on this one.
+void RunOn(std::span<const Renderer::SideContext> sides, const std::function<void()>& work,
+           const std::function<void()>& meanwhile = nullptr) {
+  std::vector<std::thread> threads;
+  threads.reserve(sides.size());
+  for (const Renderer::SideContext& side : sides) {
+    threads.emplace_back([&work, &side] {
+      if (!side(true)) return;
+      work();
+      glFinish();
+      side(false);
+    });
+  }
+  if (meanwhile) meanwhile();
+  for (std::thread& thread : threads) thread.join();
+}
+
+// Each task once, on whichever side context comes to it first.
+void RunTasks(std::span<const Renderer::SideContext> sides,
+              std::span<const std::function<void()>> tasks) {
+  std::atomic<size_t> next = 0;
+  RunOn(sides, [&] {
+    for (size_t i = next++; i < tasks.size(); i = next++) tasks[i]();
+  });
+}
+
 constexpr const char* kPlainBatchSource = R"(
 VARYING vec2 vUv;
 VARYING vec4 vColor;
@@ -463,21 +489,25 @@ std::vector<Painter::Rehearsal> Painter::NewRehearsals(const View& view) {
   return rehearsals;
 }
 
+void Painter::SetSideContexts(std::vector<SideContext> newSideContexts,
+                              std::function<void()> newMeanwhile,
+                              std::span<const Shader* const> toCompile) {
+  // Its threads may still be using the side contexts.
+  Shader::FinishCompilingAhead();
+  sideContexts = std::move(newSideContexts);
+  meanwhile = std::move(newMeanwhile);
+  rehearsed.clear();
+  if (sideContexts.empty()) return;
+  Shader::CompileAhead(toCompile,
+                       [sides = sideContexts](std::span<const std::function<void()>> tasks) {
+                         RunTasks(sides, tasks);
+                       });
+}
+
 void Painter::OnSideContexts(const std::function<void()>& work, bool runsMeanwhile) {
   // What this context made, such as the pictures, must be there for the others.
   glFlush();
-  std::vector<std::thread> threads;
-  threads.reserve(sideContexts.size());
-  for (const SideContext& side : sideContexts) {
-    threads.emplace_back([&work, &side = side] {
-      if (!side(true)) return;
-      work();
-      glFinish();
-      side(false);
-    });
-  }
-  if (runsMeanwhile && meanwhile) std::exchange(meanwhile, {})();
-  for (std::thread& thread : threads) thread.join();
+  RunOn(sideContexts, work, runsMeanwhile ? std::exchange(meanwhile, {}) : nullptr);
 }
 
 void Painter::Rehearse(const GpuTarget& target, const View& view) {
@@ -488,14 +518,11 @@ void Painter::Rehearse(const GpuTarget& target, const View& view) {
       uncompiled.push_back(shader);
     }
   }
-  // Compiled side by side as well; `meanwhile` waits for the drawing, which takes longer.
+  // Compiled side by side as well, unless they have been already; `meanwhile` waits for the
+  // drawing, which takes longer.
   Shader::Compile(uncompiled, [&](std::span<const std::function<void()>> tasks) {
-    std::atomic<size_t> next = 0;
-    OnSideContexts(
-        [&] {
-          for (size_t i = next++; i < tasks.size(); i = next++) tasks[i]();
-        },
-        false);
+    glFlush();
+    RunTasks(sideContexts, tasks);
   });
   std::vector<Rehearsal> rehearsals = NewRehearsals(view);
   if (rehearsals.empty()) return;

@@ -44,14 +44,11 @@ class Painter {
     hasFlushed = false;
   }
   using SideContext = Renderer::SideContext;
-  // As Renderer::SetSideContexts: each paint first draws a speck with each of its programs in each
-  // of its states on the side contexts.
-  void SetSideContexts(std::vector<SideContext> newSideContexts,
-                       std::function<void()> newMeanwhile = {}) {
-    sideContexts = std::move(newSideContexts);
-    meanwhile = std::move(newMeanwhile);
-    rehearsed.clear();
-  }
+  // As Renderer::SetSideContexts: the side contexts start compiling those shaders' programs at
+  // once, and each paint first draws a speck with each of its programs in each of its states on
+  // them.
+  void SetSideContexts(std::vector<SideContext> newSideContexts, std::function<void()> newMeanwhile,
+                       std::span<const Shader* const> toCompile);
   // The one that the painter draws plain batches with, besides the content's.
   const Shader& OwnShader() const { return *plainBatchMaterial.GetShader(); }
 
@@ -122,8 +119,8 @@ class Painter {
   void DrawRehearsals(const GpuTarget& target,
                       std::span<const std::span<const Rehearsal>> byProgram,
                       std::atomic<size_t>& next) const;
-  // Runs `work` on each side context's thread, in its context, and with `runsMeanwhile` also
-  // `meanwhile` here.
+  // Runs `work` on a thread of each side context, in that context, and with `runsMeanwhile` also
+  // `meanwhile` here; after what this context has made is there for them.
   void OnSideContexts(const std::function<void()>& work, bool runsMeanwhile = true);
   std::vector<Rehearsal> NewRehearsals(const View& view);
   void PlanSolids(const View& view, std::span<const MeshDraw> meshes);
