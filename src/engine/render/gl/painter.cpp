@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <limits>
+#include <mutex>
+#include <optional>
 #include <thread>
 #include <tuple>
 
@@ -17,17 +20,21 @@ namespace {
 constexpr size_t kInstanceBytes = 3 * sizeof(Vector4);
 constexpr std::string_view kMainTexture = "_MainTex";
 
-// Runs `work` on a thread of each side context, in that context, and `meanwhile` on this one.
+// Runs `work` on a thread of each side context, in that context, and `meanwhile` on this one. Each
+// of those threads runs `onDone` last, whether its context could be made current or not.
 void RunOn(std::span<const Renderer::SideContext> sides, const std::function<void()>& work,
-           const std::function<void()>& meanwhile = nullptr) {
+           const std::function<void()>& meanwhile = nullptr,
+           const std::function<void()>& onDone = nullptr) {
   std::vector<std::thread> threads;
   threads.reserve(sides.size());
   for (const Renderer::SideContext& side : sides) {
-    threads.emplace_back([&work, &side] {
-      if (!side(true)) return;
-      work();
-      glFinish();
-      side(false);
+    threads.emplace_back([&work, &side, &onDone] {
+      if (side(true)) {
+        work();
+        glFinish();
+        side(false);
+      }
+      if (onDone) onDone();
     });
   }
   if (meanwhile) meanwhile();
@@ -504,12 +511,6 @@ void Painter::SetSideContexts(std::vector<SideContext> newSideContexts,
                        });
 }
 
-void Painter::OnSideContexts(const std::function<void()>& work, bool runsMeanwhile) {
-  // What this context made, such as the pictures, must be there for the others.
-  glFlush();
-  RunOn(sideContexts, work, runsMeanwhile ? std::exchange(meanwhile, {}) : nullptr);
-}
-
 void Painter::Rehearse(const GpuTarget& target, const View& view) {
   std::vector<const Shader*> uncompiled;
   for (const Call& call : calls) {
@@ -518,8 +519,7 @@ void Painter::Rehearse(const GpuTarget& target, const View& view) {
       uncompiled.push_back(shader);
     }
   }
-  // Compiled side by side as well, unless they have been already; `meanwhile` waits for the
-  // drawing, which takes longer.
+  // Compiled side by side as well, unless they have been already.
   Shader::Compile(uncompiled, [&](std::span<const std::function<void()>> tasks) {
     glFlush();
     RunTasks(sideContexts, tasks);
@@ -537,18 +537,61 @@ void Painter::Rehearse(const GpuTarget& target, const View& view) {
     byProgram.emplace_back(first, last);
     first = last;
   }
-  std::atomic<size_t> next = 0;
+  std::atomic<size_t> unclaimed = 0;
+  const auto claim = [&]() -> std::optional<size_t> {
+    const size_t program = unclaimed++;
+    return program < byProgram.size() ? std::optional(program) : std::nullopt;
+  };
   if (sideContexts.empty()) {
-    DrawRehearsals(target, byProgram, next);
-  } else {
-    OnSideContexts([&] { DrawRehearsals(target, byProgram, next); });
+    DrawRehearsals(target, byProgram, claim);
+    return target.Bind();
   }
+  // The driver keeps what it compiles for a program in the shader cache, for any context to read,
+  // but for the program's setting up of triangles, which each context compiles for itself. So this
+  // context too draws each program's rehearsals, as soon as a side context has drawn them, while
+  // the others compile on; after `meanwhile`, which takes no longer than the first of them.
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<size_t> drawnBySide;
+  size_t sidesDone = 0;
+  const auto tell = [&](const std::function<void()>& change) {
+    {
+      const std::lock_guard lock(mutex);
+      change();
+    }
+    changed.notify_one();
+  };
+  const auto drawOnSide = [&] {
+    std::optional<size_t> last;
+    DrawRehearsals(target, byProgram, [&] {
+      if (last) {
+        glFinish();
+        tell([&] { drawnBySide.push_back(*last); });
+      }
+      return last = claim();
+    });
+  };
+  const auto drawHere = [&] {
+    if (meanwhile) std::exchange(meanwhile, {})();
+    size_t taken = 0;
+    DrawRehearsals(target, byProgram, [&]() -> std::optional<size_t> {
+      std::unique_lock lock(mutex);
+      changed.wait(lock,
+                   [&] { return taken < drawnBySide.size() || sidesDone == sideContexts.size(); });
+      return taken < drawnBySide.size() ? std::optional(drawnBySide[taken++]) : std::nullopt;
+    });
+    // What no side context could draw.
+    DrawRehearsals(target, byProgram, claim);
+  };
+  // What this context made, such as the pictures, must be there for the others.
+  glFlush();
+  RunOn(sideContexts, drawOnSide, drawHere, [&] { tell([&] { ++sidesDone; }); });
   target.Bind();
 }
 
 void Painter::DrawRehearsals(const GpuTarget& target,
                              std::span<const std::span<const Rehearsal>> byProgram,
-                             std::atomic<size_t>& next) const {
+                             const std::function<std::optional<size_t>()>& next) const {
   const GpuTarget own(8, 8, target.Samples());
   GpuMesh speck(skyQuad);
   GpuGeometry batch;
@@ -562,8 +605,8 @@ void Painter::DrawRehearsals(const GpuTarget& target,
   glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBuffer);
   own.Bind();
   glDepthFunc(GL_LEQUAL);
-  for (size_t i = next++; i < byProgram.size(); i = next++) {
-    for (const Rehearsal& rehearsal : byProgram[i]) {
+  for (std::optional<size_t> program = next(); program; program = next()) {
+    for (const Rehearsal& rehearsal : byProgram[*program]) {
       const GpuGeometry& geometry = rehearsal.isBatch ? batch : speck;
       geometry.Bind();
       if (rehearsal.isBatch) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <span>
 #include <vector>
@@ -114,14 +115,12 @@ class Painter {
   };
   void Plan(const View& view, std::span<const MeshDraw> meshes, const DrawList& batches);
   // Compiles the programs of the calls, and draws a speck with each in each state that they draw in
-  // and that has not been drawn so yet: on the side contexts if open, else here.
+  // and that has not been drawn so yet: on the side contexts first if open, and here.
   void Rehearse(const GpuTarget& target, const View& view);
+  // On the thread's context, the rehearsals of each program that `next` names, until it names none.
   void DrawRehearsals(const GpuTarget& target,
                       std::span<const std::span<const Rehearsal>> byProgram,
-                      std::atomic<size_t>& next) const;
-  // Runs `work` on a thread of each side context, in that context, and with `runsMeanwhile` also
-  // `meanwhile` here; after what this context has made is there for them.
-  void OnSideContexts(const std::function<void()>& work, bool runsMeanwhile = true);
+                      const std::function<std::optional<size_t>()>& next) const;
   std::vector<Rehearsal> NewRehearsals(const View& view);
   void PlanSolids(const View& view, std::span<const MeshDraw> meshes);
   void PlanSky(const View& view);
