@@ -72,8 +72,8 @@ void Host::Run() {
   // behind it, and all before another scene can be entered, so that play never waits for one.
   constexpr double kCompilingPerFrame = 0.005;  // Seconds.
   // On a software rasteriser the first frame's programs, some six, are readied on this many
-  // threads of their own, which compile every program while the first update runs. More did not
-  // help on eight cores, which the compiling shares with the rasteriser's own threads.
+  // threads of their own. More did not help on eight cores, which the compiling shares with the
+  // rasteriser's own threads.
   constexpr int kFirstFrameSideContexts = 6;
   bool areShadersCompiled = false;
   // The first frame is due at once, as if one had just been shown.
@@ -82,9 +82,10 @@ void Host::Run() {
   Clock::time_point frameTime = Clock::now() - firstPeriod;
   bool isFirstFrame = true;
   if (Renderer::IsSoftwareRasteriser()) {
-    // Opened before the first update, they compile the programs meanwhile. During the first
-    // frame's drawing a first copy into the window readies the rasteriser's copying, which takes
-    // it some 50 ms; the frame's own copy draws over it.
+    // Asked for before the first update, they are made while it runs, and start compiling the
+    // first scene's programs as it becomes the active one. During the first frame's drawing a
+    // first copy into the window readies the rasteriser's copying, which takes it some 50 ms; the
+    // frame's own copy draws over it.
     Renderer::SetSideContexts(Window::OpenSideContexts(kFirstFrameSideContexts), [] {
       Renderer::Present(Window::PictureOrigin().x, Window::PictureOrigin().y);
     });

@@ -186,6 +186,23 @@ std::vector<MeshDraw> MeshesSeenBy(const Camera& camera, const View& view) {
   return draws;
 }
 
+// What the scenes' meshes and sky are drawn with: as a scene becomes the active one, most of what
+// its first frame draws.
+std::vector<const Shader*> ShadersOfTheScenes() {
+  std::vector<const Shader*> shaders;
+  const auto add = [&](const Material* material) {
+    if (!material || std::ranges::find(shaders, material->GetShader()) != shaders.end()) return;
+    shaders.push_back(material->GetShader());
+  };
+  for (const MeshRenderer* renderer : MeshRenderer::All()) {
+    for (const Material* material : renderer->SharedMaterials()) add(material);
+  }
+  add(RenderSettings::Current().skybox.Get());
+  return shaders;
+}
+
+void CompileTheScenesAhead() { Painter::Get().CompileAhead(ShadersOfTheScenes()); }
+
 std::vector<const Shader*> AllShaders() {
   std::vector<const Shader*> shaders = Assets::FindAll<Shader>();
   shaders.push_back(&Painter::Get().OwnShader());
@@ -241,7 +258,8 @@ bool Renderer::CompileSomeShaders(double seconds) {
 
 void Renderer::SetSideContexts(std::vector<SideContext> sideContexts,
                                std::function<void()> meanwhile) {
-  Painter::Get().SetSideContexts(std::move(sideContexts), std::move(meanwhile), AllShaders());
+  if (!sideContexts.empty()) Scenes::OnActiveSceneChanged.AddUnique(&CompileTheScenesAhead);
+  Painter::Get().SetSideContexts(std::move(sideContexts), std::move(meanwhile));
 }
 
 void Renderer::Prepare(Held<Texture> texture) {

@@ -43,11 +43,11 @@ class Renderer {
   // objects (true) or lets it go (false); false if it cannot.
   using SideContext = std::function<bool(bool)>;
   // A software rasteriser compiles a program anew for each state that it is drawn in, at that first
-  // draw, and a first frame would wait for them one after another. Given side contexts, the
-  // renderer at once starts compiling every shader's programs on them, while the host goes on, and
-  // then draws each frame's programs on them first, side by side; the driver keeps what they
-  // compile in its shader cache, from which the host's context then reads. Meanwhile the host's
-  // thread runs `meanwhile`, once.
+  // draw, and a first frame would wait for them one after another. While the renderer has side
+  // contexts, a scene that becomes the active one has the programs of its meshes and sky compiled
+  // on them at once, while the host goes on; and each frame's programs are drawn on them first,
+  // side by side. The driver keeps what they compile in its shader cache, from which the host's
+  // context then reads. Meanwhile the host's thread runs `meanwhile`, once.
   static void SetSideContexts(std::vector<SideContext> sideContexts,
                               std::function<void()> meanwhile = {});
 

@@ -497,15 +497,17 @@ std::vector<Painter::Rehearsal> Painter::NewRehearsals(const View& view) {
 }
 
 void Painter::SetSideContexts(std::vector<SideContext> newSideContexts,
-                              std::function<void()> newMeanwhile,
-                              std::span<const Shader* const> toCompile) {
+                              std::function<void()> newMeanwhile) {
   // Its threads may still be using the side contexts.
   Shader::FinishCompilingAhead();
   sideContexts = std::move(newSideContexts);
   meanwhile = std::move(newMeanwhile);
   rehearsed.clear();
+}
+
+void Painter::CompileAhead(std::span<const Shader* const> shaders) const {
   if (sideContexts.empty()) return;
-  Shader::CompileAhead(toCompile,
+  Shader::CompileAhead(shaders,
                        [sides = sideContexts](std::span<const std::function<void()>> tasks) {
                          RunTasks(sides, tasks);
                        });
@@ -547,9 +549,9 @@ void Painter::Rehearse(const GpuTarget& target, const View& view) {
     return target.Bind();
   }
   // The driver keeps what it compiles for a program in the shader cache, for any context to read,
-  // but for the program's setting up of triangles, which each context compiles for itself. So this
-  // context too draws each program's rehearsals, as soon as a side context has drawn them, while
-  // the others compile on; after `meanwhile`, which takes no longer than the first of them.
+  // but for the program's setting up of triangles, which each context compiles for itself. So once
+  // it has run `meanwhile`, this context draws each program's rehearsals too, as soon as a side
+  // context has drawn them, while the others compile on.
   std::mutex mutex;
   std::condition_variable changed;
   std::vector<size_t> drawnBySide;

@@ -45,11 +45,13 @@ class Painter {
     hasFlushed = false;
   }
   using SideContext = Renderer::SideContext;
-  // As Renderer::SetSideContexts: the side contexts start compiling those shaders' programs at
-  // once, and each paint first draws a speck with each of its programs in each of its states on
-  // them.
-  void SetSideContexts(std::vector<SideContext> newSideContexts, std::function<void()> newMeanwhile,
-                       std::span<const Shader* const> toCompile);
+  // As Renderer::SetSideContexts: each paint first draws a speck with each of its programs in each
+  // of its states on the side contexts.
+  void SetSideContexts(std::vector<SideContext> newSideContexts,
+                       std::function<void()> newMeanwhile = {});
+  // Starts compiling those shaders' programs on the side contexts, if any, while this thread goes
+  // on.
+  void CompileAhead(std::span<const Shader* const> shaders) const;
   // The one that the painter draws plain batches with, besides the content's.
   const Shader& OwnShader() const { return *plainBatchMaterial.GetShader(); }
 
