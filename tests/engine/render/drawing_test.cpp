@@ -573,6 +573,27 @@ TEST_F(DrawingTest, ProgramsCompiledAheadAreThoseThatTheirShaderTakes) {
   EXPECT_THAT(At(100, 100), Shows(kGreen));
 }
 
+// While there are side contexts, a scene that becomes the active one has its meshes' programs
+// compiled on them at once: the first frame's compiling finds them made.
+TEST_F(DrawingTest, ANewSceneHasItsMeshesProgramsCompiledAheadOnSideContexts) {
+  const Shader* shader = Box("#00FF00")->SharedMaterial()->GetShader();
+  ASSERT_FALSE(shader->IsCompiled());
+  const auto tasksToCompile = [&] {
+    size_t tasks = 0;
+    Shader::Compile({&shader, 1}, [&](std::span<const std::function<void()>> given) {
+      tasks = given.size();
+      for (const auto& task : given) task();
+    });
+    return tasks;
+  };
+  Renderer::SetSideContexts(Window::OpenSideContexts(1));
+  Scenes::OnActiveSceneChanged.Raise();
+  Renderer::SetSideContexts({});
+  Window::CloseSideContexts();
+  EXPECT_EQ(tasksToCompile(), 0u);
+  EXPECT_THAT(At(100, 100), Shows(kGreen));
+}
+
 // What the camera of a scene that has just become the active one will show is readied behind an
 // opaque cover, and only then.
 TEST_F(DrawingTest, BehindTheCoverOfANewSceneWhatItsCameraWillShowIsReadied) {
