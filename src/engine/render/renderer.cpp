@@ -203,12 +203,6 @@ std::vector<const Shader*> ShadersOfTheScenes() {
 
 void CompileTheScenesAhead() { Painter::Get().CompileAhead(ShadersOfTheScenes()); }
 
-std::vector<const Shader*> AllShaders() {
-  std::vector<const Shader*> shaders = Assets::FindAll<Shader>();
-  shaders.push_back(&Painter::Get().OwnShader());
-  return shaders;
-}
-
 DrawList BatchesFor(const Camera* camera, Renderer::Edges edges) {
   DrawList list(camera, edges == Renderer::Edges::ByQuality);
   for (DrawSource* source : std::vector(DrawSource::All())) source->Draw(list);
@@ -234,7 +228,10 @@ void Renderer::CompileShaders() {
 bool Renderer::CompileSomeShaders(double seconds) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
-  if (!*shadersToCompile) *shadersToCompile = AllShaders();
+  if (!*shadersToCompile) {
+    *shadersToCompile = Assets::FindAll<Shader>();
+    (*shadersToCompile)->push_back(&Painter::Get().OwnShader());
+  }
   std::vector<const Shader*>& waiting = **shadersToCompile;
   if (waiting.empty()) return true;
   for (const Shader* shader : std::exchange(*shadersWanted, {})) {
