@@ -2,12 +2,14 @@
 #include "game/run/rolling_movement.h"
 #include "support/game_process.h"
 #include "support/menu_journey.h"
+#include "support/temporary_folder.h"
 
 namespace tg {
 namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr float kStartOfJumpChunk = 624;  // Metres: the six chunks of the run-up.
 
@@ -78,6 +80,61 @@ INSTANTIATE_TEST_SUITE_P(, EachTruckTest,
                                          Dunk{"Epic", 5, false, 75, 0},
                                          Dunk{"Legendary", 0, true, 0, 12}),
                          [](const auto& dunk) { return dunk.param.truck; });
+
+TEST_F(TrucksTest, AFruitThatDiesInATruckKeepsItsRewardPage) {
+  StartFreeRun();
+  Approach(0, 44);
+  Playtest::WaitUntil([] { return IsZero(PlayerCharacter::GetPlayerVelocity()); }, 3);
+  ASSERT_TRUE(IsZero(PlayerCharacter::GetPlayerVelocity())) << "the common truck took the fruit";
+  const int runScrap = Do("state")["run"]["scrap"];
+  Wait(0.5);
+  Do("splat");
+  Wait(3);
+  const Json state = Do("state");
+  EXPECT_EQ(state["scene"], "ZuzoRozovu");
+  EXPECT_FALSE(state["loading"].get<bool>());
+  ASSERT_EQ(state["menus"], Json{"DunkTrunksRewardExitMenu"});
+  Do("press Continue");
+  Do("boot");
+  EXPECT_EQ(Balance("scrap"), 30 + runScrap);
+}
+
+// The opening of the big truck reaches down into the lake, where a fruit that falls short has
+// already splashed by the time it gets there.
+TEST(TruckSplashTest, AFruitThatSplashesAtTheLegendaryTrucksEdgeMissesIt) {
+  const TemporaryFolder data;
+  GameProcess game(data.Path(), {"--seed", "31"});
+  game.Play({"boot", "skip-tutorials", "press Truck", "wait 1.5", "press Free Run"});
+  Json state = game.Do("state");
+  for (int step = 0; step < 2000 && !(state["track"]["chunk"] == "Truck Lake : Truck Jump" &&
+                                      state["track"]["z"].get<float>() > 36);
+       ++step) {
+    game.Do("wait 0.05");
+    state = game.Do("state");
+  }
+  game.Play({"down 0.5 0.3", "wait 0.8", "up"});
+  float lastZ = 0;
+  for (int step = 0; step < 60 && !state["run"]["dead"].get<bool>(); ++step) {
+    if (state.contains("track")) lastZ = state["track"]["z"];
+    game.Do("wait 0.05");
+    state = game.Do("state");
+  }
+  ASSERT_TRUE(state["run"]["dead"].get<bool>());
+  ASSERT_GT(lastZ, 95) << "the fruit is to fall short of the big truck, at 100 m";
+
+  for (int step = 0; step < 12; ++step) {
+    game.Do("wait 0.1");
+    state = game.Do("state");
+    EXPECT_THAT(state["menus"], Not(Contains("DunkTrunksRewardExitMenu")))
+        << "a splash pays nothing";
+  }
+  EXPECT_TRUE(state["loading"].get<bool>()) << "a miss goes to the main menu after 1 s";
+  game.Do("boot");
+  state = game.Do("state");
+  EXPECT_EQ(state["scene"], "MainMenu");
+  EXPECT_EQ(state["premium"], 50);
+  EXPECT_EQ(state["scrap"], 0);
+}
 
 TEST_F(TrucksTest, TheAutopilotFindsATruck) {
   StartFreeRun();

@@ -7,6 +7,7 @@
 #include "game/core/string_utilities.h"
 #include "game/core/timescale_manager.h"
 #include "game/profile/fruit/fruit_value_calculator.h"
+#include "game/progression/trucks/dunk_trucks.h"
 #include "game/run/game_over_tracker.h"
 #include "game/run/player_character.h"
 #include "game/run/player_reviver.h"
@@ -55,8 +56,12 @@ Routine GameOverMenu::OpenAfterDelay() {
   co_await RealSeconds(kOpenDelay);
   // A pause takes hold a frame after it is asked for, and the fruit can die in that frame.
   while (UIHandler::IsMenuOpen_SettingsMenu()) co_await NextFrame();
-  SceneHandler::IsZuzoRozovu() ? SceneHandler::LoadScene(SceneHandler::Scenes::MAINMENU)
-                               : OpenMenu();
+  if (!SceneHandler::IsZuzoRozovu()) {
+    OpenMenu();
+  } else if (!DunkTruckEntryPoint::IsFruitInATruck()) {
+    // A truck that holds the fruit pays it out, and its page leads on to the main menu.
+    SceneHandler::LoadScene(SceneHandler::Scenes::MAINMENU);
+  }
 }
 
 void GameOverMenu::OpenMenu() {

@@ -78,9 +78,12 @@ void DunkTruckEntryPoint::OnCreated() {
 }
 
 void DunkTruckEntryPoint::OnTriggerEnter(Collider& other) {
-  if (!PhysicsUtilities::IsPlayer(other)) return;
+  // A body that splashed earlier in the same step still meets triggers until the frame ends: the
+  // big truck's opening reaches down into the lake.
+  if (!PhysicsUtilities::IsPlayer(other) || other.Object()->IsDestroyed()) return;
   other.SetEnabled(false);
   if (std::exchange(hasEntered, true)) return;
+  holdingFruit = this;
   PlayerCharacter::EntryPointVisualEffects();
   PlayEnteredEffects(*other.Object());
   StartRoutine(RewardAfterDelay());

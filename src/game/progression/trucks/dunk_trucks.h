@@ -29,6 +29,9 @@ class DunkTruckRewardManager {
 // The trigger volume at a truck's opening.
 class DunkTruckEntryPoint : public Component {
  public:
+  // From the fruit's entry on, the run ends on the reward page.
+  static bool IsFruitInATruck() { return holdingFruit; }
+
   void Describe(Fields& fields) override;
   void OnCreated() override;
   void OnTriggerEnter(Collider& other) override;
@@ -41,6 +44,8 @@ class DunkTruckEntryPoint : public Component {
   const SoundEffect* entrySound = nullptr;
   const Template* entranceParticlesTemplate = nullptr;
   float rewardTriggerDelay = 1;  // Real seconds.
+  static inline Ref<DunkTruckEntryPoint> holdingFruit;
+
   Ref<Animator> truckAnimator;
   bool hasEntered = false;
 };
