@@ -193,6 +193,10 @@ TEST_P(CompostJourney, FromThePauseMenuPaysTheDeadValueAndLeadsHome) {
   EXPECT_EQ(State()["paused"], true);
   game->Play({"press Resume", "wait 0.5", "press Pause", "wait 0.6", "press Compost", "wait 0.6"});
   const Json run = State()["run"];
+  const std::string offer = FindControl(State(), "Confirm")["label"];
+  const double dead = DeadValue(run);
+  EXPECT_NEAR(std::stod(offer.substr(offer.rfind(' '))), dead, dead < 1 ? 0.005 : 0.5)
+      << "the prompt offers what the compost pays: " << offer;
   Mash({"Confirm", "Confirm"});
   game->Play({"wait 2", "back"});
   EXPECT_THAT(Controls(), testing::IsEmpty());

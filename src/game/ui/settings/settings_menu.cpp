@@ -9,6 +9,7 @@
 #include "game/core/string_utilities.h"
 #include "game/core/timescale_manager.h"
 #include "game/profile/fruit/fruit.h"
+#include "game/profile/fruit/fruit_value_calculator.h"
 #include "game/profile/player_profile_handler.h"
 #include "game/run/player_character.h"
 #include "game/services/achievement_handler.h"
@@ -92,19 +93,20 @@ void MenuStageSettings::DeleteSave() { AskToDeleteProfile(Object()); }
 void MenuStageSettings::MulchAndReturnToMainMenu() {
   const Fruit* fruit = PlayerCharacter::GetEquippedFruit();
   if (!fruit) return;
+  // Composting ends the run, so the fruit sells at its dead value, which is what the prompt offers.
   compostPrompt = TwoStepSystemHandler::OpenTwoStepPrompt_Purchase(
       "Verifications/MulchCheck", {StringUtilities::OutputHighlightedString(fruit->GetFruitName())},
       "Verifications/MulchConfirmButton",
-      "+ " + StringUtilities::FormatMoneyOutput(fruit->GetCompostValue()),
+      "+ " + StringUtilities::FormatMoneyOutput(FruitValueCalculator::GetValueOfCurrentFruit(true)),
       [page = Ref<MenuStageSettings>(this)] {
         if (page) page->Mulch();
       });
-  if (!compostPrompt) return;
-  compostPrompt->SortAbove(Object());
-  twoStepConfirmPos = compostPrompt->GetConfirmButtonPosition();
+  if (compostPrompt) compostPrompt->SortAbove(Object());
 }
 
 void MenuStageSettings::Mulch() {
+  // Read now, because the prompt was still easing in when it opened.
+  if (compostPrompt) twoStepConfirmPos = compostPrompt->GetConfirmButtonPosition();
   if (auto* gameOver = FindInScene<GameOverMenu>(Inactive::Include)) gameOver->Remove();
   HealthDisplay::SetRootActive(false);
   PlayerCharacter::GiveUpCharacter();
