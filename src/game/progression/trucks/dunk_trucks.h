@@ -40,12 +40,12 @@ class DunkTruckEntryPoint : public Component {
   void PlayEnteredEffects(SceneObject& body);
   Routine RewardAfterDelay();
 
+  static inline Ref<DunkTruckEntryPoint> holdingFruit;
+
   FruitRarity truckRarity = FruitRarity::Common;
   const SoundEffect* entrySound = nullptr;
   const Template* entranceParticlesTemplate = nullptr;
   float rewardTriggerDelay = 1;  // Real seconds.
-  static inline Ref<DunkTruckEntryPoint> holdingFruit;
-
   Ref<Animator> truckAnimator;
   bool hasEntered = false;
 };
