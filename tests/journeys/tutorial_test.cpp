@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "engine/base/files.h"
@@ -20,12 +21,16 @@ class NewPlayer {
   explicit NewPlayer(std::string_view language = "en")
       : options{"--language", std::string(language)} {}
 
-  // `mischief` happens once at each stage. False if the player is stuck.
-  bool PlayAllLessons(const Mischief& mischief = {}) {
-    for (int step = 0; step < kMostSteps; ++step) {
+  // `mischief` happens at each stage, the first `timesAtEachStage` times that it is reached.
+  // False if the player is stuck.
+  bool PlayAllLessons(const Mischief& mischief = {}, int timesAtEachStage = 1) {
+    std::map<std::string, int> reached;
+    for (int step = 0; step < kMostSteps * timesAtEachStage; ++step) {
       state = Do("state");
+      if (state["tutorial"] == false) outsideLessons = state;
       const std::string lesson = state["lesson"];
-      if (!lesson.empty() && seen.insert(lesson).second && mischief) {
+      if (!lesson.empty()) seen.insert(lesson);
+      if (!lesson.empty() && ++reached[lesson] <= timesAtEachStage && mischief) {
         mischief(*this);
         continue;
       }
@@ -41,6 +46,11 @@ class NewPlayer {
   void Restart() {
     game.reset();
     game.emplace(data.Path(), options);
+  }
+  // The process dies with no chance to save, and is started again.
+  void KillAndRestart() {
+    game->Kill();
+    Restart();
   }
   // What analytics received, as "kind name", leaving out the sessions.
   std::vector<std::string> Reported() const {
@@ -59,6 +69,8 @@ class NewPlayer {
   }
 
   std::set<std::string> seen;
+  // The last state seen while no lesson ran; a new profile holds 50 money and 50 gems.
+  Json outsideLessons = {{"money", 50}, {"premium", 50}};
   bool jumps = true;
 
  private:
@@ -228,6 +240,44 @@ TEST_P(TutorialTroubleTest, AtEveryStageLeavesThePlayerAbleToFinish) {
 
 INSTANTIATE_TEST_SUITE_P(, TutorialTroubleTest, testing::ValuesIn(kTroubles),
                          [](const auto& trouble) { return trouble.param.name; });
+
+struct KillPoint {
+  const char* name;
+  const char* before;  // what happens at the stage before the game ends
+  bool quits = false;  // in the orderly way, rather than killed
+};
+
+class LessonKillTest : public testing::TestWithParam<KillPoint> {};
+
+// A lesson that is cut short, by a kill or a quit, leaves what was stored before it began, however
+// often that happens: what it gave the player to spend must not be kept, nor given again next time.
+TEST_P(LessonKillTest, LeavesNoGiftOfALessonThatWasCutShort) {
+  constexpr int kKillsAtEachStage = 3;
+  int kills = 0;
+  NewPlayer player;
+  const auto killDuringTheLesson = [&](NewPlayer& p) {
+    const std::string lesson = p.Do("state")["lesson"];
+    const Json beforeLesson = p.outsideLessons;
+    p.Do(GetParam().before);
+    GetParam().quits ? p.Restart() : p.KillAndRestart();
+    p.Do("boot");
+    ++kills;
+    const Json stored = p.Do("state");
+    for (const char* currency : {"money", "premium"}) {
+      EXPECT_EQ(stored[currency], beforeLesson[currency])
+          << currency << " after a kill at " << lesson << ", kill " << kills;
+    }
+  };
+  EXPECT_TRUE(player.PlayAllLessons(killDuringTheLesson, kKillsAtEachStage));
+  EXPECT_EQ(kills, kKillsAtEachStage * std::ssize(player.seen));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LessonKillTest,
+                         testing::Values(KillPoint{"AsTheStageOpens", "state"},
+                                         KillPoint{"AfterItsFirstSecond", "wait 1.2"},
+                                         KillPoint{"AfterLeavingTheApp", "away 600"},
+                                         KillPoint{"AsTheAppIsClosed", "wait 1.2", true}),
+                         [](const auto& point) { return point.param.name; });
 
 }  // namespace
 }  // namespace tg

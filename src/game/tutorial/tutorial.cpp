@@ -17,12 +17,14 @@ REGISTER_COMPONENT(Tutorial);
 REGISTER_COMPONENT(TutorialIntroduction);
 REGISTER_COMPONENT(TutorialTreePicking);
 
+// Saving stops before the first stage opens, since opening one may give the player what the
+// lesson asks them to spend, and each change of the profile saves at once.
 void Tutorial::Begin() {
+  SavingHandler::RestrictSaving();
   if (raycastBlocker) raycastBlocker->SetSiblingIndex(raycastBlocker->Parent()->ChildCount() - 1);
   stageIdx = 0;
   Stages.front()->OpenStage();
   AnalyticsHandler::Tutorial_Start(EnumName(tutorialType));
-  SavingHandler::RestrictSaving();
 }
 
 void Tutorial::TutorialComplete() {
