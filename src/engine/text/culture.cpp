@@ -4,7 +4,7 @@
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
 
-#include <cmath>
+#include "engine/text/decimal.h"
 
 namespace tg {
 namespace {
@@ -34,12 +34,15 @@ Culture::Culture(std::string_view locale) {
 }
 
 std::string Culture::FormatNumber(double value, int decimals) const {
-  if (!std::isfinite(value)) return fmt::format("{}", value);
-  const double scaled = std::round(value * std::pow(10.0, decimals));
-  const std::string digits = fmt::format("{:0{}.0f}", std::abs(scaled), decimals + 1);
+  return FormatNumber(Decimal(value), decimals);
+}
+
+std::string Culture::FormatNumber(const Decimal& value, int decimals) const {
+  const std::string digits = value.RoundedDigits(decimals);
   const size_t wholeDigits = digits.size() - decimals;
 
-  std::string text = scaled < 0 ? "-" : "";
+  const bool isZero = digits.find_first_not_of('0') == std::string::npos;
+  std::string text = value.IsNegative() && !isZero ? "-" : "";
   for (size_t i = 0; i < digits.size(); ++i) {
     if (i == wholeDigits) text += decimalSeparator;
     if (i > 0 && i < wholeDigits && (wholeDigits - i) % kGroupSize == 0) text += groupSeparator;

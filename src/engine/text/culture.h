@@ -6,13 +6,17 @@
 
 namespace tg {
 
+class Decimal;
+
 class Culture {
  public:
   // `locale` is a name such as "de", "es-MX" or "pt_BR.UTF-8".
   explicit Culture(std::string_view locale);
 
-  // With group separators, rounded half away from zero.
+  // With group separators; the decimal value is rounded half away from zero (decimal.h). What is
+  // not a number shows as 0, as do the infinities.
   std::string FormatNumber(double value, int decimals) const;
+  std::string FormatNumber(const Decimal& value, int decimals) const;
 
  private:
   std::string groupSeparator = ",";

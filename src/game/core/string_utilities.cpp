@@ -8,6 +8,7 @@
 
 #include "engine/base/hex_color.h"
 #include "engine/base/log.h"
+#include "engine/text/decimal.h"
 #include "engine/text/localization.h"
 #include "engine/text/text.h"
 #include "game/profile/fruit/fruit_types.h"
@@ -78,9 +79,9 @@ enum TimeUnit { kDays, kHours, kMinutes, kSeconds };
 constexpr uint64_t kSecondsIn[] = {86400, 3600, 60, 1};
 constexpr uint64_t kFewestSecondsShownAsMinutes = 99;
 
-constexpr double kLargestUnshortened = 9999;
-constexpr double kLargestBeforeSuffix = 999;
-constexpr double kSmallestWithoutDecimals = 100;
+constexpr long long kLargestUnshortened = 9999;
+constexpr long long kLargestBeforeSuffix = 999;
+constexpr long long kSmallestWithoutDecimals = 100;
 
 const LanguageSuffixes& CurrentSuffixes() {
   const auto* found =
@@ -120,23 +121,25 @@ std::optional<std::string_view> HexOfRarity(FruitRarity rarity) {
 
 }  // namespace
 
+// The decimal value is divided and rounded, not the double (decimal.h). Infinity shows as the
+// limit; minus infinity and what is not a number (which std::min passes through) show as 0.
 std::string StringUtilities::ShortenNumber(double value) {
-  value = std::min(value, SHORTENNUMBER_MAXVALUE);
+  Decimal shown(std::min(value, SHORTENNUMBER_MAXVALUE));
   const NumberSuffixes& suffixes = GetLocalizedNumberSuffixes();
   std::string_view suffix;
   size_t steps = 0;
-  for (; value > (steps == 0 ? kLargestUnshortened : kLargestBeforeSuffix); ++steps) {
-    value /= 1000;
+  for (; shown.IsAbove(steps == 0 ? kLargestUnshortened : kLargestBeforeSuffix); ++steps) {
+    shown = shown.Scaled(-3);
     if (steps + 1 < suffixes.size()) {
       suffix = suffixes[steps];
     } else {
       LogError("Number too large to display properly");
     }
   }
-  const bool withDecimals =
-      (steps > 0 && value < kSmallestWithoutDecimals) || (value > 0 && value < 1);
+  const bool withDecimals = (steps > 0 && shown.IsBelow(kSmallestWithoutDecimals)) ||
+                            (shown.IsAbove(0) && shown.IsBelow(1));
   return fmt::format("{}{} {}", RICHTEXT_ALLCAPS_END,
-                     Localization::CurrentCulture().FormatNumber(value, withDecimals ? 2 : 0),
+                     Localization::CurrentCulture().FormatNumber(shown, withDecimals ? 2 : 0),
                      suffix);
 }
 

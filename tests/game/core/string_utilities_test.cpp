@@ -1,6 +1,10 @@
 #include "game/core/string_utilities.h"
 
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <ranges>
 
 #include "engine/text/localization.h"
 #include "game/profile/fruit/fruit_types.h"
@@ -34,6 +38,58 @@ TEST(StringUtilities, NumbersAreShortenedWithTheLanguagesSuffixAndTheCulturesSep
     Localization::SetLanguage(c.language);
     EXPECT_EQ(StringUtilities::ShortenNumber(c.value), "</allcaps>" + c.expected) << c.value;
   }
+}
+
+// A shown number is its decimal value rounded half away from zero, so each expectation is worked
+// out in whole numbers: `thousandths` is the shown value times 1000, `tenths` times 10.
+TEST(StringUtilities, ShortenedNumbersRoundTheDecimalValueThatIsShown) {
+  Localization::UseLocale("en");
+  Localization::SetLanguage("en");
+  const char* suffixes[] = {"K", "M", "B", "T", "aa", "bb", "cc", "dd"};
+  const auto hundredths = [](long long count) {
+    return fmt::format("{}.{:02}", count / 100, count % 100);
+  };
+  int checked = 0;
+  std::vector<std::string> wrong;
+  const auto check = [&](const std::string& value, const std::string& expected) {
+    ++checked;
+    const std::string shown = StringUtilities::ShortenNumber(std::stod(value));
+    if (shown != "</allcaps>" + expected) wrong.push_back(value + " shows " + shown);
+  };
+  for (long long thousandths = 1; thousandths < 1000; ++thousandths) {
+    check(fmt::format("{}e-3", thousandths), hundredths((thousandths + 5) / 10) + " ");
+  }
+  for (int step = 1; step <= 8; ++step) {
+    const std::string suffix = suffixes[step - 1];
+    // Every value of the thousands and the millions; in the higher ranges, the halves.
+    for (long long thousandths = step <= 2 ? 10000 : 10005; thousandths < 100000;
+         thousandths += step <= 2 ? 1 : 10) {
+      check(fmt::format("{}e{}", thousandths, 3 * step - 3),
+            hundredths((thousandths + 5) / 10) + " " + suffix);
+    }
+    for (long long tenths = 1005; tenths <= 9985; tenths += 10) {
+      check(fmt::format("{}e{}", tenths, 3 * step - 1),
+            fmt::format("{} {}", (tenths + 5) / 10, suffix));
+    }
+  }
+  EXPECT_EQ(wrong.size(), 0u) << "of " << checked << ", such as "
+                              << fmt::format("{}", fmt::join(wrong | std::views::take(8), "; "));
+}
+
+// What a player would expect of an amount that is no number: nothing, or as much as can be shown.
+TEST(StringUtilities, NoNumberIsShownAsNanOrInf) {
+  Localization::UseLocale("en");
+  Localization::SetLanguage("en");
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(StringUtilities::ShortenNumber(kNaN), "</allcaps>0 ");
+  EXPECT_EQ(StringUtilities::ShortenNumber(kInfinity), "</allcaps>999 dd");
+  EXPECT_EQ(StringUtilities::ShortenNumber(-kInfinity), "</allcaps>0 ");
+  EXPECT_EQ(StringUtilities::FormatMoneyOutput(kNaN), R"(<sprite name="money"> </allcaps>0 )");
+  EXPECT_EQ(StringUtilities::FormatDistanceOutput(kNaN), "0m");
+  EXPECT_EQ(StringUtilities::FormatTrickPointsOutput(-kInfinity), "0pts");
+  EXPECT_EQ(StringUtilities::FormatFruitHealth(kInfinity), R"(<sprite name="fruithealth"> 0%)");
+  EXPECT_EQ(StringUtilities::FormatRankOutput(kNaN), R"(<sprite name="rank"> 0)");
 }
 
 TEST(StringUtilities, DurationsSwitchUnitsAtTheirThresholds) {
