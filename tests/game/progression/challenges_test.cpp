@@ -1,3 +1,7 @@
+#include <fmt/ranges.h>
+
+#include <ranges>
+
 #include "game/progression/challenges/challenge_dictionary.h"
 #include "game/progression/challenges/challenge_handler.h"
 #include "support/profile_test.h"
@@ -40,6 +44,41 @@ TEST_F(Challenges, CountingOneAtATimeNeverLosesOne) {
   }
   EXPECT_EQ(SingleDistanceChallenge(2000).GetProgressText(0.25f), "500m/2,000m");
   EXPECT_EQ(AirTimeChallenge(10).GetProgressText(0.39f), "3/10");
+}
+
+// The count so far is the goal times the progress, truncated: a product that falls just short of a
+// whole number must not lose one, nor may a fraction of a point be rounded up into one.
+TEST_F(Challenges, TheCountSoFarIsTruncatedWithoutFloatErrorLosingOrGainingOne) {
+  const CumulativeTrickPointsEarnedChallenge tricks(750);
+  const float afterOneRun = tricks.GetProgressAfter(0, {.trickPoints = 300.675f});
+  EXPECT_EQ(tricks.GetProgressText(tricks.GetProgressAfter(afterOneRun, {.trickPoints = 235.366f})),
+            "535/750");
+  EXPECT_EQ(CumulativeScrapCollectedChallenge(22).GetProgressText(13.f / 22), "13/22");
+
+  int checked = 0;
+  std::vector<std::string> wrong;
+  for (const int goal : {3, 22, 100, 750, 2500}) {
+    const CumulativeTrickPointsEarnedChallenge challenge(goal);
+    for (int count = 0; count < goal; ++count) {
+      for (const float fraction : {0.f, 0.25f, 0.5f, 0.99f}) {
+        const float progress = (static_cast<float>(count) + fraction) / static_cast<float>(goal);
+        const float afterAPoint = challenge.GetProgressAfter(progress, {.trickPoints = 1});
+        const std::string expected[] = {fmt::format("{}/{}", count, goal),
+                                        count + 1 < goal ? fmt::format("{}/{}", count + 1, goal)
+                                                         : "<uppercase>Complete</uppercase>"};
+        const std::string shown[] = {challenge.GetProgressText(progress),
+                                     challenge.GetProgressText(afterAPoint)};
+        for (int i : {0, 1}) {
+          ++checked;
+          if (shown[i] != expected[i]) {
+            wrong.push_back(fmt::format("{} + {} of {} shows {}", count, fraction, goal, shown[i]));
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(wrong.size(), 0u) << "of " << checked << ", such as "
+                              << fmt::format("{}", fmt::join(wrong | std::views::take(8), "; "));
 }
 
 TEST_F(Challenges, RewardsArePaidInTheirCurrency) {

@@ -1,5 +1,8 @@
 #include "game/progression/challenges/challenge.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/text/localized_text.h"
 #include "game/core/string_utilities.h"
 #include "game/profile/player_profile_handler.h"
@@ -115,10 +118,17 @@ float GoalChallenge::QuantityOf(const RunTotals& run) const {
   return 0;
 }
 
-// Counts are rounded, since 13/22 as a float, times 22, falls just short of 13.
+// Counts are truncated toward zero. A fraction as a float is off by up to one part in 2^23 (13/22,
+// times 22, falls just short of 13), so a product within twice that of a whole number is that
+// number; trick points are fractional, and anything further off keeps only its whole part.
 float GoalChallenge::AmountAt(float progress) const {
   const bool isCount = measure != Measure::Distance && measure != Measure::AirTime;
-  return isCount ? std::round(goal * progress) : goal * progress;
+  if (!isCount) return goal * progress;
+  const double amount = static_cast<double>(goal) * progress;
+  const double nearest = std::round(amount);
+  const double floatError = 2 * std::abs(nearest) * std::numeric_limits<float>::epsilon();
+  return static_cast<float>(std::abs(amount - nearest) <= floatError ? nearest
+                                                                     : std::trunc(amount));
 }
 
 std::string GoalChallenge::GoalText() const {
