@@ -7,6 +7,7 @@
 #include "game/profile/dog_bonus_profile.h"
 #include "game/profile/player_profile.h"
 #include "game/profile/player_profile_handler.h"
+#include "game/profile/saving/saving_handler.h"
 #include "game/services/analytics_handler.h"
 #include "game/services/limited_time_offer_profile.h"
 #include "game/services/service_waits.h"
@@ -39,8 +40,10 @@ constexpr Product kProducts[] = {
 };
 
 bool isStarted = false;
-std::vector<StoreProduct> purchaseQueue;
-std::set<std::string> seenTransactions;
+// Completed before the purchase service started, and granted when it starts.
+std::vector<StoreNotice> purchaseQueue;
+// Granted, but in no save that has reached the file yet, so the store must go on reporting them.
+std::set<std::string> unstoredGrants;
 
 PurchaseService& Store() { return *Platform().purchases; }
 
@@ -64,12 +67,41 @@ void ReportPurchase(const StoreProduct& product) {
                                      data.isoCurrencyCode);
 }
 
-void DeliverResult(bool success, const StoreProduct* product) {
+void DeliverResult(bool success, const StoreProduct* product,
+                   const std::string& transactionId = {}) {
   // Taken out first, so that a listener may start the next purchase.
   const auto listeners = std::exchange(IAPHandler::OnPurchaseCompleted, {});
-  IAPHandler::PerformPurchasedProductFunctionality(success, product,
-                                                   PurchaseFailureReason::Unknown);
+  IAPHandler::PerformPurchasedProductFunctionality(success, product, PurchaseFailureReason::Unknown,
+                                                   transactionId);
   listeners.Raise(success, product, PurchaseFailureReason::Unknown);
+}
+
+void FinishTransaction(const std::string& transactionId) {
+  if (!transactionId.empty()) Store().FinishTransaction(transactionId);
+}
+
+// A kill can no longer lose what a save on the file holds.
+void FinishStoredGrants() {
+  if (unstoredGrants.empty()) return;
+  const PlayerProfile& profile = PlayerProfileHandler::GetPlayerProfile();
+  for (const std::string& transactionId : std::exchange(unstoredGrants, {})) {
+    if (profile.HasGrantedTransaction(transactionId)) FinishTransaction(transactionId);
+  }
+}
+
+// False for a payment that was granted before. It is finished again if its grant is stored, in
+// case the store did not hear it the first time.
+bool IsNewPayment(const std::string& transactionId) {
+  if (transactionId.empty()) return true;
+  if (!PlayerProfileHandler::GetPlayerProfile().HasGrantedTransaction(transactionId)) return true;
+  if (!unstoredGrants.contains(transactionId)) FinishTransaction(transactionId);
+  return false;
+}
+
+bool IsQueued(const std::string& transactionId) {
+  return !transactionId.empty() &&
+         std::ranges::find(purchaseQueue, transactionId, &StoreNotice::transactionId) !=
+             purchaseQueue.end();
 }
 
 void PlayPromotedPurchaseEffect(bool success, const StoreProduct* storeProduct,
@@ -88,10 +120,12 @@ void PlayPromotedPurchaseEffect(bool success, const StoreProduct* storeProduct,
 }
 
 void HandleCompleted(const StoreNotice& notice) {
-  const std::string& id = notice.transactionId;
-  if (!id.empty() && !seenTransactions.insert(id).second) return;
-  if (!isStarted) return purchaseQueue.push_back(notice.product);
-  DeliverResult(true, &notice.product);
+  if (!isStarted) {
+    if (!IsQueued(notice.transactionId)) purchaseQueue.push_back(notice);
+    return;
+  }
+  if (IsNewPayment(notice.transactionId))
+    DeliverResult(true, &notice.product, notice.transactionId);
 }
 
 void HandleNotice(const StoreNotice& notice) {
@@ -124,10 +158,14 @@ void IAPHandler::ListenForPreInitPurchases() {
 void IAPHandler::Initialize() {
   if (!instance) return;
   isStarted = true;
+  SavingHandler::OnSavedLocally.AddUnique(FinishStoredGrants);
   Store().SetListener(OnMainThread(HandleNotice));
   Store().Initialize();
-  for (const StoreProduct& product : std::exchange(purchaseQueue, {})) {
-    PerformPurchasedProductFunctionality(true, &product, PurchaseFailureReason::Unknown);
+  for (const StoreNotice& notice : std::exchange(purchaseQueue, {})) {
+    if (IsNewPayment(notice.transactionId)) {
+      PerformPurchasedProductFunctionality(true, &notice.product, PurchaseFailureReason::Unknown,
+                                           notice.transactionId);
+    }
   }
 }
 
@@ -152,22 +190,29 @@ void IAPHandler::RestorePurchases() {
 }
 
 void IAPHandler::PerformPurchasedProductFunctionality(bool success, const StoreProduct* bought,
-                                                      PurchaseFailureReason) {
+                                                      PurchaseFailureReason,
+                                                      const std::string& transactionId) {
+  // An unknown product stays pending, for a game that knows it.
   const Product* product = success && bought ? FindProduct(bought->name) : nullptr;
   if (!product) return;
   LimitedTimeOfferProfile& offers = PlayerProfileHandler::GetLimitedTimeOfferProfile();
   const bool isOffer = offers.IsProductLimitedTimeOffer(product->type);
-  if (isOffer && offers.OfferClaimed(product->type)) return;
+  if (isOffer && offers.OfferClaimed(product->type)) return FinishTransaction(transactionId);
 
   ReportPurchase(*bought);
   if (product->type == IAPProductTypes::StarterPack) {
     PlayerProfileHandler::GetDogBonusProfile().ActivateDogBonus();
   }
-  // One save holds the payouts and the claim, so that a kill cannot leave half a purchase.
+  // One save holds the payouts, the claim and the payment's id, so that a kill cannot leave half a
+  // purchase. The store is told that the payment is done once that save is on the file.
   PlayerProfile& profile = PlayerProfileHandler::GetPlayerProfile();
   profile.ChangePremium(product->premium);
   profile.ChangeScrap(product->scrap);
   if (isOffer) offers.ClaimOffer(product->type);
+  if (!transactionId.empty()) {
+    profile.AddGrantedTransaction(transactionId);
+    unstoredGrants.insert(transactionId);
+  }
   PlayerProfileHandler::SetPlayerProfile_HasPurchasedIAP(true);
 }
 
