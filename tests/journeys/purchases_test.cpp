@@ -20,6 +20,7 @@ struct KillPoint {
   const char* onRestart;
   int premium;
   int scrap;
+  bool damagesNewestSave = false;  // Before the restart, so that the load falls back on the older.
 };
 
 constexpr const char* kAtOnce = "wait 0";
@@ -28,7 +29,8 @@ constexpr const char* kTwoFrames = "wait 0.0334";
 constexpr const char* kThreeFrames = "wait 0.05";
 
 // The charge is made as the sheet's button is let go. Its notice reaches the game two frames
-// later, with the grant and its save; the store hears a frame after that that the grant is stored.
+// later, with the grant and its saves into both files; the store hears a frame after that that the
+// grant is stored.
 constexpr KillPoint kKillPoints[] = {
     {"WithTheSheetOpen", "CurrencyTeir1", nullptr, kAtOnce, nullptr, 50, 0},
     {"AfterCancelling", "CurrencyTeir1", "Cancel", "wait 1", nullptr, 50, 0},
@@ -37,6 +39,9 @@ constexpr KillPoint kKillPoints[] = {
     {"AfterTheGrantIsSaved", "CurrencyTeir1", "Buy", kTwoFrames, nullptr, 75, 0},
     {"AfterTheStoreIsTold", "CurrencyTeir1", "Buy", kThreeFrames, nullptr, 75, 0},
     {"LongAfter", "CurrencyTeir1", "Buy", "wait 2", nullptr, 75, 0},
+    {"AtTheChargeWithADamagedSave", "CurrencyTeir1", "Buy", kAtOnce, nullptr, 75, 0, true},
+    {"AfterTheStoreIsToldWithADamagedSave", "CurrencyTeir1", "Buy", kThreeFrames, nullptr, 75, 0,
+     true},
     {"AtTheChargeAndInTheTitle", "CurrencyTeir1", "Buy", kAtOnce, "wait 1", 75, 0},
     {"AtTheChargeAndAtTheMenu", "CurrencyTeir1", "Buy", kAtOnce, "boot", 75, 0},
     {"AfterTheGrantAndAtTheMenu", "CurrencyTeir1", "Buy", kTwoFrames, "boot", 75, 0},
@@ -105,12 +110,18 @@ class PurchaseKillJourney : public testing::TestWithParam<KillPoint> {
     }
   }
 
-  SaveChunk NewestSave() const {
+  std::string NewestSavePath() const {
     std::vector<std::string> saves = ListFiles(data.Path());
     std::erase_if(saves, [](const std::string& name) { return !name.ends_with(".froot"); });
-    if (saves.empty()) return {};
-    const std::string bytes = ReadFile(data.Path() + "/" + saves.back()).value_or("");
+    return saves.empty() ? "" : data.Path() + "/" + saves.back();
+  }
+  SaveChunk NewestSave() const {
+    const std::string bytes = ReadFile(NewestSavePath()).value_or("");
     return ReadNrbf(AsBytes(bytes)).chunk.value_or(SaveChunk{});
+  }
+  void DamageNewestSave() const {
+    const std::string bytes = ReadFile(NewestSavePath()).value_or("");
+    ASSERT_TRUE(WriteFileAtomically(NewestSavePath(), bytes.substr(0, bytes.size() / 2)));
   }
 
   std::vector<std::string> PendingInStore() const {
@@ -128,6 +139,7 @@ class PurchaseKillJourney : public testing::TestWithParam<KillPoint> {
 
 TEST_P(PurchaseKillJourney, GrantsWhatWasChargedOnceAfterARestart) {
   BuyAndDie();
+  if (GetParam().damagesNewestSave) DamageNewestSave();
   if (GetParam().onRestart) StartAndDie(GetParam().onRestart);
   ExpectOneGrant();
   EXPECT_THAT(PendingInStore(), IsEmpty()) << "the store has heard that the grant is stored";

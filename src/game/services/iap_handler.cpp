@@ -1,12 +1,13 @@
 #include "game/services/iap_handler.h"
 
-#include <set>
+#include <map>
 
 #include "engine/base/device.h"
 #include "engine/ui/canvas.h"
 #include "game/profile/dog_bonus_profile.h"
 #include "game/profile/player_profile.h"
 #include "game/profile/player_profile_handler.h"
+#include "game/profile/saving/file_handler.h"
 #include "game/profile/saving/saving_handler.h"
 #include "game/services/analytics_handler.h"
 #include "game/services/limited_time_offer_profile.h"
@@ -42,8 +43,10 @@ constexpr Product kProducts[] = {
 bool isStarted = false;
 // Completed before the purchase service started, and granted when it starts.
 std::vector<StoreNotice> purchaseQueue;
-// Granted, but in no save that has reached the file yet, so the store must go on reporting them.
-std::set<std::string> unstoredGrants;
+// Granted payments, with the number of saves on the file that hold them. Until every file that a
+// load can fall back on holds a grant, a kill or a damaged newest file could still lose it, so the
+// store must go on reporting it.
+std::map<std::string, size_t> unfinishedGrants;
 
 PurchaseService& Store() { return *Platform().purchases; }
 
@@ -80,22 +83,32 @@ void FinishTransaction(const std::string& transactionId) {
   if (!transactionId.empty()) Store().FinishTransaction(transactionId);
 }
 
-// A kill can no longer lose what a save on the file holds.
-void FinishStoredGrants() {
-  if (unstoredGrants.empty()) return;
+// Called for each save that reaches the file.
+void CountSaveOfGrants() {
+  if (unfinishedGrants.empty()) return;
   const PlayerProfile& profile = PlayerProfileHandler::GetPlayerProfile();
-  for (const std::string& transactionId : std::exchange(unstoredGrants, {})) {
-    if (profile.HasGrantedTransaction(transactionId)) FinishTransaction(transactionId);
+  for (auto grant = unfinishedGrants.begin(); grant != unfinishedGrants.end();) {
+    // A profile deleted since holds it no more, and the store is to report it again.
+    const bool isHeld = profile.HasGrantedTransaction(grant->first);
+    const bool isEverywhere = isHeld && ++grant->second >= FileHandler::ROLLING_BUFFER_FILE_COUNT;
+    if (isEverywhere) FinishTransaction(grant->first);
+    grant = isHeld && !isEverywhere ? std::next(grant) : unfinishedGrants.erase(grant);
   }
 }
 
-// False for a payment that was granted before. It is finished again if its grant is stored, in
-// case the store did not hear it the first time.
-bool IsNewPayment(const std::string& transactionId) {
-  if (transactionId.empty()) return true;
-  if (!PlayerProfileHandler::GetPlayerProfile().HasGrantedTransaction(transactionId)) return true;
-  if (!unstoredGrants.contains(transactionId)) FinishTransaction(transactionId);
-  return false;
+// Saves until every file that a load can fall back on holds the grants made so far.
+void SaveIntoEveryFile() {
+  for (size_t save = 0; save < FileHandler::ROLLING_BUFFER_FILE_COUNT; ++save)
+    PlayerProfileHandler::SavePlayerProfile();
+}
+
+// A payment that was granted before is not granted again. It is finished once every file holds its
+// grant, in case the store did not hear it the first time or a kill came before.
+bool IsGrantedBefore(const std::string& transactionId) {
+  if (transactionId.empty()) return false;
+  if (!PlayerProfileHandler::GetPlayerProfile().HasGrantedTransaction(transactionId)) return false;
+  if (unfinishedGrants.try_emplace(transactionId, 0).second) SaveIntoEveryFile();
+  return true;
 }
 
 bool IsQueued(const std::string& transactionId) {
@@ -124,7 +137,7 @@ void HandleCompleted(const StoreNotice& notice) {
     if (!IsQueued(notice.transactionId)) purchaseQueue.push_back(notice);
     return;
   }
-  if (IsNewPayment(notice.transactionId))
+  if (!IsGrantedBefore(notice.transactionId))
     DeliverResult(true, &notice.product, notice.transactionId);
 }
 
@@ -158,11 +171,11 @@ void IAPHandler::ListenForPreInitPurchases() {
 void IAPHandler::Initialize() {
   if (!instance) return;
   isStarted = true;
-  SavingHandler::OnSavedLocally.AddUnique(FinishStoredGrants);
+  SavingHandler::OnSavedLocally.AddUnique(CountSaveOfGrants);
   Store().SetListener(OnMainThread(HandleNotice));
   Store().Initialize();
   for (const StoreNotice& notice : std::exchange(purchaseQueue, {})) {
-    if (IsNewPayment(notice.transactionId)) {
+    if (!IsGrantedBefore(notice.transactionId)) {
       PerformPurchasedProductFunctionality(true, &notice.product, PurchaseFailureReason::Unknown,
                                            notice.transactionId);
     }
@@ -203,17 +216,19 @@ void IAPHandler::PerformPurchasedProductFunctionality(bool success, const StoreP
   if (product->type == IAPProductTypes::StarterPack) {
     PlayerProfileHandler::GetDogBonusProfile().ActivateDogBonus();
   }
-  // One save holds the payouts, the claim and the payment's id, so that a kill cannot leave half a
-  // purchase. The store is told that the payment is done once that save is on the file.
+  // Each save holds the payouts, the claim, the purchased flag and the payment's id, so that a kill
+  // cannot leave half a purchase. The store is told that the payment is done once every file
+  // holds it.
   PlayerProfile& profile = PlayerProfileHandler::GetPlayerProfile();
   profile.ChangePremium(product->premium);
   profile.ChangeScrap(product->scrap);
   if (isOffer) offers.ClaimOffer(product->type);
   if (!transactionId.empty()) {
     profile.AddGrantedTransaction(transactionId);
-    unstoredGrants.insert(transactionId);
+    unfinishedGrants.emplace(transactionId, 0);
   }
-  PlayerProfileHandler::SetPlayerProfile_HasPurchasedIAP(true);
+  profile.SetHasPurchasedIAP(true);
+  SaveIntoEveryFile();
 }
 
 IAPProductInfo IAPHandler::GetProductInfo(IAPProductTypes type) {

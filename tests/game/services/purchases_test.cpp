@@ -81,7 +81,7 @@ TEST_F(PurchasesTest, EachPaymentIsGrantedOnceHoweverEarlyOrOftenItIsReported) {
       << "a payment reported again is finished again, in case the store missed it";
 }
 
-TEST_F(PurchasesTest, APaymentStaysWithTheStoreUntilASaveHoldsItsGrant) {
+TEST_F(PurchasesTest, APaymentStaysWithTheStoreUntilEverySaveFileHoldsItsGrant) {
   IAPHandler::Initialize();
   SavingHandler::RestrictSaving();  // As while a lesson runs.
   Complete("Some Chunks", "a");
@@ -102,11 +102,17 @@ TEST_F(PurchasesTest, APaymentStaysWithTheStoreUntilASaveHoldsItsGrant) {
   EXPECT_THAT(store->finished, IsEmpty());
 
   Profile::ChangePlayerProfile_Money(1);
+  EXPECT_THAT(store->finished, IsEmpty()) << "the older file, which a load falls back on, lacks it";
+  Profile::ChangePlayerProfile_Money(1);
   EXPECT_THAT(store->finished, ElementsAre("a"));
-  PlayerProfile saved;
-  ASSERT_TRUE(saved.LoadFromChunk(*FileHandler::LoadChunkFromFile()));
-  EXPECT_TRUE(saved.HasGrantedTransaction("a"));
-  EXPECT_EQ(saved.GetPremium(), 75);
+  for (const std::string& file : ListFiles(dataFolder.Path())) {
+    if (!file.ends_with(".froot")) continue;
+    PlayerProfile saved;
+    const std::string bytes = ReadFile(dataFolder.Path() + "/" + file).value_or("");
+    ASSERT_TRUE(saved.LoadFromChunk(*FileHandler::GetChunkFromBytes(AsBytes(bytes))));
+    EXPECT_TRUE(saved.HasGrantedTransaction("a"));
+    EXPECT_EQ(saved.GetPremium(), 75);
+  }
 }
 
 TEST_F(PurchasesTest, AnUnknownProductGrantsNothing) {
