@@ -11,16 +11,18 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// Where the first start dies, and the second too when `onRestart` is given.
+// Where the first start dies, what that leaves, and what the next starts must show.
 struct KillPoint {
   const char* name;
   const char* product;  // The control that opens the store's sheet.
   const char* answer;   // The sheet's button, or none.
   const char* beforeKill;
-  const char* onRestart;
+  int savedPremium;  // In the newest save that the kill leaves.
+  bool isPending;    // With the store, after the kill.
   int premium;
   int scrap;
-  bool damagesNewestSave = false;  // Before the restart, so that the load falls back on the older.
+  const char* onRestart = nullptr;  // The second start dies too, after this.
+  bool damagesNewestSave = false;   // Before the restart, so that the load falls back on the older.
 };
 
 constexpr const char* kAtOnce = "wait 0";
@@ -32,25 +34,26 @@ constexpr const char* kThreeFrames = "wait 0.05";
 // later, with the grant and its saves into both files; the store hears a frame after that that the
 // grant is stored.
 constexpr KillPoint kKillPoints[] = {
-    {"WithTheSheetOpen", "CurrencyTeir1", nullptr, kAtOnce, nullptr, 50, 0},
-    {"AfterCancelling", "CurrencyTeir1", "Cancel", "wait 1", nullptr, 50, 0},
-    {"AtTheCharge", "CurrencyTeir1", "Buy", kAtOnce, nullptr, 75, 0},
-    {"WithTheNoticeOnItsWay", "CurrencyTeir1", "Buy", kOneFrame, nullptr, 75, 0},
-    {"AfterTheGrantIsSaved", "CurrencyTeir1", "Buy", kTwoFrames, nullptr, 75, 0},
-    {"AfterTheStoreIsTold", "CurrencyTeir1", "Buy", kThreeFrames, nullptr, 75, 0},
-    {"LongAfter", "CurrencyTeir1", "Buy", "wait 2", nullptr, 75, 0},
-    {"AtTheChargeWithADamagedSave", "CurrencyTeir1", "Buy", kAtOnce, nullptr, 75, 0, true},
-    {"AfterTheStoreIsToldWithADamagedSave", "CurrencyTeir1", "Buy", kThreeFrames, nullptr, 75, 0,
+    {"WithTheSheetOpen", "CurrencyTeir1", nullptr, kAtOnce, 50, false, 50, 0},
+    {"AfterCancelling", "CurrencyTeir1", "Cancel", "wait 1", 50, false, 50, 0},
+    {"AtTheCharge", "CurrencyTeir1", "Buy", kAtOnce, 50, true, 75, 0},
+    {"WithTheNoticeOnItsWay", "CurrencyTeir1", "Buy", kOneFrame, 50, true, 75, 0},
+    {"AfterTheGrantIsSaved", "CurrencyTeir1", "Buy", kTwoFrames, 75, true, 75, 0},
+    {"AfterTheStoreIsTold", "CurrencyTeir1", "Buy", kThreeFrames, 75, false, 75, 0},
+    {"LongAfter", "CurrencyTeir1", "Buy", "wait 2", 75, false, 75, 0},
+    {"AtTheChargeWithADamagedSave", "CurrencyTeir1", "Buy", kAtOnce, 50, true, 75, 0, nullptr,
      true},
-    {"AtTheChargeAndInTheTitle", "CurrencyTeir1", "Buy", kAtOnce, "wait 1", 75, 0},
-    {"AtTheChargeAndAtTheMenu", "CurrencyTeir1", "Buy", kAtOnce, "boot", 75, 0},
-    {"AfterTheGrantAndAtTheMenu", "CurrencyTeir1", "Buy", kTwoFrames, "boot", 75, 0},
-    {"StarterPackWithTheSheetOpen", "Buy Offer", nullptr, kAtOnce, nullptr, 50, 0},
-    {"StarterPackAtTheCharge", "Buy Offer", "Buy", kAtOnce, nullptr, 210, 400},
-    {"StarterPackWithTheNoticeOnItsWay", "Buy Offer", "Buy", kOneFrame, nullptr, 210, 400},
-    {"StarterPackAfterTheGrantIsSaved", "Buy Offer", "Buy", kTwoFrames, nullptr, 210, 400},
-    {"StarterPackAfterTheStoreIsTold", "Buy Offer", "Buy", kThreeFrames, nullptr, 210, 400},
-    {"StarterPackAtTheChargeAndAtTheMenu", "Buy Offer", "Buy", kAtOnce, "boot", 210, 400},
+    {"AfterTheStoreIsToldWithADamagedSave", "CurrencyTeir1", "Buy", kThreeFrames, 75, false, 75, 0,
+     nullptr, true},
+    {"AtTheChargeAndInTheTitle", "CurrencyTeir1", "Buy", kAtOnce, 50, true, 75, 0, "wait 1"},
+    {"AtTheChargeAndAtTheMenu", "CurrencyTeir1", "Buy", kAtOnce, 50, true, 75, 0, "boot"},
+    {"AfterTheGrantAndAtTheMenu", "CurrencyTeir1", "Buy", kTwoFrames, 75, true, 75, 0, "boot"},
+    {"StarterPackWithTheSheetOpen", "Buy Offer", nullptr, kAtOnce, 50, false, 50, 0},
+    {"StarterPackAtTheCharge", "Buy Offer", "Buy", kAtOnce, 50, true, 210, 400},
+    {"StarterPackWithTheNoticeOnItsWay", "Buy Offer", "Buy", kOneFrame, 50, true, 210, 400},
+    {"StarterPackAfterTheGrantIsSaved", "Buy Offer", "Buy", kTwoFrames, 210, true, 210, 400},
+    {"StarterPackAfterTheStoreIsTold", "Buy Offer", "Buy", kThreeFrames, 210, false, 210, 400},
+    {"StarterPackAtTheChargeAndAtTheMenu", "Buy Offer", "Buy", kAtOnce, 50, true, 210, 400, "boot"},
 };
 
 class PurchaseKillJourney : public testing::TestWithParam<KillPoint> {
@@ -67,6 +70,11 @@ class PurchaseKillJourney : public testing::TestWithParam<KillPoint> {
     if (GetParam().answer) game.Do(std::string("press ") + GetParam().answer);
     game.Do(GetParam().beforeKill);
     game.Kill();
+
+    int savedPremium = 0;
+    NewestSave().GetData("premium", savedPremium);
+    EXPECT_EQ(savedPremium, GetParam().savedPremium) << "the kill comes where the row says";
+    EXPECT_EQ(PendingInStore().size(), GetParam().isPending ? 1 : 0);
   }
 
   // The clock of each start goes on from where the first one died, at about 14:00:20. A longer
@@ -95,6 +103,7 @@ class PurchaseKillJourney : public testing::TestWithParam<KillPoint> {
     game.Play({"press Back", "wait 1"});
 
     const SaveChunk save = NewestSave();
+    ASSERT_TRUE(save.FindChunk("dogBonusProfile") && save.FindChunk("limitedTimeOfferProfile"));
     bool hasPurchased = false;
     save.GetData("hasPurchasedIAP", hasPurchased);
     EXPECT_EQ(hasPurchased, IsCharged());
