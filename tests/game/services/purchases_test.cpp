@@ -202,32 +202,33 @@ namespace {
 // The practice store as the game meets it at each start: new, with its record on the disk.
 class PracticeStoreTest : public ServicesTest {
  protected:
+  // The payments that a new start reports, as "product transaction".
   std::vector<std::string> StartAndListen() {
     PlatformServices start;
     AddLocalStore(start);
-    store = start.purchases;
-    std::vector<std::string> reported;
-    store->SetListener([&reported](const StoreNotice& notice) {
+    stores.push_back(start.purchases);  // Kept, since a store's answers may still be on their way.
+    heard.clear();
+    Store().SetListener([this](const StoreNotice& notice) {
       if (notice.kind == StoreNoticeKind::PurchaseCompleted)
-        reported.push_back(notice.product.name + " " + notice.transactionId);
+        heard.push_back(notice.product.name + " " + notice.transactionId);
     });
-    store->Initialize();
+    Store().Initialize();
     RunFrames(2);
-    store->SetListener({});
-    return reported;
+    return heard;
   }
+  // The transaction.
   std::string Buy(const std::string& name) {
-    std::string transactionId;
-    store->SetListener([&](const StoreNotice& notice) { transactionId = notice.transactionId; });
-    store->Purchase(name);
+    heard.clear();
+    Store().Purchase(name);
     Wait(0.5);
     Do("press Buy");
     RunFrames(2);
-    store->SetListener({});
-    return transactionId;
+    return heard.size() == 1 ? heard[0].substr(name.size() + 1) : "";
   }
+  PurchaseService& Store() { return *stores.back(); }
 
-  std::shared_ptr<PurchaseService> store;
+  std::vector<std::shared_ptr<PurchaseService>> stores;
+  std::vector<std::string> heard;
 };
 
 TEST_F(PracticeStoreTest, ReportsAPaymentAtEveryStartUntilItIsFinished) {
@@ -237,7 +238,7 @@ TEST_F(PracticeStoreTest, ReportsAPaymentAtEveryStartUntilItIsFinished) {
   EXPECT_THAT(StartAndListen(), ElementsAre("Some Chunks " + first, "Starter Pack " + second));
   EXPECT_THAT(StartAndListen(), ElementsAre("Some Chunks " + first, "Starter Pack " + second));
 
-  store->FinishTransaction(first);
+  Store().FinishTransaction(first);
   RunFrames(1);
   EXPECT_THAT(StartAndListen(), ElementsAre("Starter Pack " + second));
   const std::string third = Buy("Some Chunks");
