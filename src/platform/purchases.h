@@ -45,7 +45,8 @@ class PurchaseService {
 
   virtual ~PurchaseService() = default;
 
-  // Purchases that completed while nobody listened are reported to the new listener.
+  // Every completed purchase that is not yet finished is reported to each new listener, so that a
+  // payment whose grant was lost with the process is reported again at the next start.
   virtual void SetListener(Listener listener) = 0;
   virtual void Initialize() = 0;
   virtual bool IsInitialized() const = 0;
@@ -55,6 +56,9 @@ class PurchaseService {
 
   // Ends in one completed or failed notice.
   virtual void Purchase(const std::string& name) = 0;
+  // The game has granted this payment and stored the grant, so the store stops reporting it. Until
+  // this reaches the store, the payment stays pending.
+  virtual void FinishTransaction(const std::string& transactionId) = 0;
   virtual void ContinuePromotedPurchases() = 0;
   virtual void RestorePurchases() = 0;
 };

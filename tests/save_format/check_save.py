@@ -71,6 +71,7 @@ def check_profile(profile):
         ("premium", INT, 50),
         ("inGameRewardCycleProgress", FLOAT, 612.5),
         ("hasPurchasedIAP", INT, 1),
+        ("grantedTransactions", STRING_ARRAY, ["local-1"]),
         ("challengeProfile/Festive_level", INT, 9),
         ("challengeProfile/Festive_challenge_1", FLOAT, 0.30000001192092896),
         ("challengeProfile/Festive_rewardCollected_2", INT, 1),

@@ -55,6 +55,7 @@ void MakeLateGameProfile() {
   profile.UpdateDateTimeOfLastFreeZuzoRozovuRun();
   profile.SetInGameRewardCycleProgress(612.5);
   profile.SetHasPurchasedIAP(true);
+  profile.AddGrantedTransaction("local-1");
   profile.GetDogBonusProfile().ActivateDogBonus();
   profile.GetPersistantDistanceProfile().LevelUpCannon();
   profile.GetTutorialCompletionProfile().DebugMakeTutorialComplete(TutorialTypes::Introduction);

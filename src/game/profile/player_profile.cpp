@@ -56,6 +56,17 @@ int PlayerProfile::GetDaysSinceFirstStart() const {
       std::chrono::duration_cast<std::chrono::days>(Time::Utc() - *start).count());
 }
 
+bool PlayerProfile::HasGrantedTransaction(const std::string& transactionId) const {
+  return std::ranges::find(m_GrantedTransactions, transactionId) != m_GrantedTransactions.end();
+}
+
+void PlayerProfile::AddGrantedTransaction(std::string transactionId) {
+  m_GrantedTransactions.push_back(std::move(transactionId));
+  if (m_GrantedTransactions.size() > kGrantedTransactionsKept) {
+    m_GrantedTransactions.erase(m_GrantedTransactions.begin());
+  }
+}
+
 void PlayerProfile::ChangeMoney(double changeAmount) {
   if (std::isnan(changeAmount)) return LogError("Tried to change money by non-number");
   m_Money = std::min(std::round(m_Money + changeAmount), kMaxMoney);

@@ -27,6 +27,9 @@ class PlayerProfile {
   static constexpr int startPremium = 50;
   static constexpr double kMaxMoney = 9.989e26f;  // The largest amount that can be shown.
   static constexpr int kMaxTreeSlots = 1000;      // A save that claims more is damaged.
+  // The store reports a payment again only until it hears that the grant is stored, which is soon
+  // after the grant, so only the latest payments need remembering.
+  static constexpr size_t kGrantedTransactionsKept = 64;
 
   PlayerProfile();
   PlayerProfile(std::string lastSaveDate, double money, int scrap, int premium,
@@ -52,6 +55,7 @@ class PlayerProfile {
   }
   FruitTreePtr GetSpecialTreeSlot() const { return m_SpecialTreeSlot; }
   int GetDaysSinceFirstStart() const;
+  bool HasGrantedTransaction(const std::string& transactionId) const;
 
   ChallengeProgressProfile& GetChallengeProfile() { return challengeProfile; }
   FruitStatsProfile& GetFruitStats() { return fruitStatsProfile; }
@@ -77,6 +81,8 @@ class PlayerProfile {
   }
   void SetInGameRewardClaimed(bool claimed) { m_InGameRewardClaimed = claimed; }
   void SetHasPurchasedIAP(bool purchased) { m_HasPurchasedIAP = purchased; }
+  // Forgets the earliest beyond the number kept.
+  void AddGrantedTransaction(std::string transactionId);
   void SetMountain(const MountainDefinition* mountain) { m_Mountain = mountain; }
   void SetSpecialTreeSlot(FruitTreePtr fruitTree) { m_SpecialTreeSlot = std::move(fruitTree); }
 
@@ -103,6 +109,7 @@ class PlayerProfile {
   bool IsValidSlot(int slot) const { return slot >= 0 && slot < std::ssize(m_TreeSlots); }
   void SaveSections(SaveChunk& chunk);
   void LoadSections(const SaveChunk& saveChunk);
+  void LoadGrantedTransactions(const SaveChunk& saveChunk);
   bool LoadTrees(const SaveChunk& saveChunk);
 
   std::string m_LastSaveDate;
@@ -120,6 +127,7 @@ class PlayerProfile {
   bool m_HasPurchasedIAP = false;
   std::string m_DateTimeOfLastFreeZuzoRozovuRun;
   FruitTreePtr m_SpecialTreeSlot;
+  std::vector<std::string> m_GrantedTransactions;  // The store's ids, the latest last.
 
   ChallengeProgressProfile challengeProfile;
   FruitStatsProfile fruitStatsProfile;

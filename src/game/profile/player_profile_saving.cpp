@@ -1,4 +1,5 @@
 // The profile's saved form. The labels are the save format: never change one.
+#include <algorithm>
 #include <cmath>
 
 #include "game/core/date_time_utilities.h"
@@ -41,6 +42,8 @@ SaveChunk PlayerProfile::GetSavableChunk() {
   chunk.UpdateData("inGameRewardCycleProgress", m_InGameRewardCycleProgress);
   chunk.UpdateData("inGameRewardClaimed", m_InGameRewardClaimed);
   chunk.UpdateData("hasPurchasedIAP", m_HasPurchasedIAP);
+  if (!m_GrantedTransactions.empty())
+    chunk.UpdateData("grantedTransactions", m_GrantedTransactions);
   SaveSections(chunk);
   chunk.UpdateData("dateTimeOfLastFreeZuzoRozovuRun", m_DateTimeOfLastFreeZuzoRozovuRun);
   if (m_SpecialTreeSlot) chunk.UpdateData("specialTreeSlot", m_SpecialTreeSlot->GetSavableChunk());
@@ -78,6 +81,7 @@ bool PlayerProfile::LoadFromChunk(const SaveChunk& saveChunk) {
   saveChunk.GetData("dateTimeOfLastFreeZuzoRozovuRun", m_DateTimeOfLastFreeZuzoRozovuRun);
   saveChunk.GetData("inGameRewardClaimed", m_InGameRewardClaimed);
   saveChunk.GetData("hasPurchasedIAP", m_HasPurchasedIAP);
+  LoadGrantedTransactions(saveChunk);
   if (const SaveChunk* settings = saveChunk.FindChunk("gameSettings")) loadedSettings = *settings;
   LoadSections(saveChunk);
   return LoadTrees(saveChunk);
@@ -95,6 +99,15 @@ void PlayerProfile::LoadSections(const SaveChunk& saveChunk) {
               &FruitStatsProfile::LoadFromSaveChunk);
   LoadSection(saveChunk.FindChunk("achievementCompletionProfile"), achievementProfile);
   LoadSection(saveChunk.FindChunk("previousLeaderboardEntry"), leaderboardProfile);
+}
+
+// An absent list holds no grants. A longer one than is kept is damaged, and keeps its end.
+void PlayerProfile::LoadGrantedTransactions(const SaveChunk& saveChunk) {
+  saveChunk.GetData("grantedTransactions", m_GrantedTransactions);
+  const size_t surplus = m_GrantedTransactions.size() -
+                         std::min(m_GrantedTransactions.size(), kGrantedTransactionsKept);
+  m_GrantedTransactions.erase(m_GrantedTransactions.begin(),
+                              m_GrantedTransactions.begin() + static_cast<std::ptrdiff_t>(surplus));
 }
 
 bool PlayerProfile::LoadTrees(const SaveChunk& saveChunk) {

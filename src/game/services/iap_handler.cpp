@@ -1,12 +1,14 @@
 #include "game/services/iap_handler.h"
 
-#include <set>
+#include <map>
 
 #include "engine/base/device.h"
 #include "engine/ui/canvas.h"
 #include "game/profile/dog_bonus_profile.h"
 #include "game/profile/player_profile.h"
 #include "game/profile/player_profile_handler.h"
+#include "game/profile/saving/file_handler.h"
+#include "game/profile/saving/saving_handler.h"
 #include "game/services/analytics_handler.h"
 #include "game/services/limited_time_offer_profile.h"
 #include "game/services/service_waits.h"
@@ -39,8 +41,12 @@ constexpr Product kProducts[] = {
 };
 
 bool isStarted = false;
-std::vector<StoreProduct> purchaseQueue;
-std::set<std::string> seenTransactions;
+// Completed before the purchase service started, and granted when it starts.
+std::vector<StoreNotice> purchaseQueue;
+// Granted payments, with the number of saves on the file that hold them. Until every file that a
+// load can fall back on holds a grant, a kill or a damaged newest file could still lose it, so the
+// store must go on reporting it.
+std::map<std::string, size_t> unfinishedGrants;
 
 PurchaseService& Store() { return *Platform().purchases; }
 
@@ -64,12 +70,51 @@ void ReportPurchase(const StoreProduct& product) {
                                      data.isoCurrencyCode);
 }
 
-void DeliverResult(bool success, const StoreProduct* product) {
+void DeliverResult(bool success, const StoreProduct* product,
+                   const std::string& transactionId = {}) {
   // Taken out first, so that a listener may start the next purchase.
   const auto listeners = std::exchange(IAPHandler::OnPurchaseCompleted, {});
-  IAPHandler::PerformPurchasedProductFunctionality(success, product,
-                                                   PurchaseFailureReason::Unknown);
+  IAPHandler::PerformPurchasedProductFunctionality(success, product, PurchaseFailureReason::Unknown,
+                                                   transactionId);
   listeners.Raise(success, product, PurchaseFailureReason::Unknown);
+}
+
+void FinishTransaction(const std::string& transactionId) {
+  if (!transactionId.empty()) Store().FinishTransaction(transactionId);
+}
+
+// Called for each save that reaches the file.
+void CountSaveOfGrants() {
+  if (unfinishedGrants.empty()) return;
+  const PlayerProfile& profile = PlayerProfileHandler::GetPlayerProfile();
+  for (auto grant = unfinishedGrants.begin(); grant != unfinishedGrants.end();) {
+    // A profile deleted since holds it no more, and the store is to report it again.
+    const bool isHeld = profile.HasGrantedTransaction(grant->first);
+    const bool isEverywhere = isHeld && ++grant->second >= FileHandler::ROLLING_BUFFER_FILE_COUNT;
+    if (isEverywhere) FinishTransaction(grant->first);
+    grant = isHeld && !isEverywhere ? std::next(grant) : unfinishedGrants.erase(grant);
+  }
+}
+
+// Saves until every file that a load can fall back on holds the grants made so far.
+void SaveIntoEveryFile() {
+  for (size_t save = 0; save < FileHandler::ROLLING_BUFFER_FILE_COUNT; ++save)
+    PlayerProfileHandler::SavePlayerProfile();
+}
+
+// A payment that was granted before is not granted again. It is finished once every file holds its
+// grant, in case the store did not hear it the first time or a kill came before.
+bool IsGrantedBefore(const std::string& transactionId) {
+  if (transactionId.empty()) return false;
+  if (!PlayerProfileHandler::GetPlayerProfile().HasGrantedTransaction(transactionId)) return false;
+  if (unfinishedGrants.try_emplace(transactionId, 0).second) SaveIntoEveryFile();
+  return true;
+}
+
+bool IsQueued(const std::string& transactionId) {
+  return !transactionId.empty() &&
+         std::ranges::find(purchaseQueue, transactionId, &StoreNotice::transactionId) !=
+             purchaseQueue.end();
 }
 
 void PlayPromotedPurchaseEffect(bool success, const StoreProduct* storeProduct,
@@ -88,10 +133,12 @@ void PlayPromotedPurchaseEffect(bool success, const StoreProduct* storeProduct,
 }
 
 void HandleCompleted(const StoreNotice& notice) {
-  const std::string& id = notice.transactionId;
-  if (!id.empty() && !seenTransactions.insert(id).second) return;
-  if (!isStarted) return purchaseQueue.push_back(notice.product);
-  DeliverResult(true, &notice.product);
+  if (!isStarted) {
+    if (!IsQueued(notice.transactionId)) purchaseQueue.push_back(notice);
+    return;
+  }
+  if (!IsGrantedBefore(notice.transactionId))
+    DeliverResult(true, &notice.product, notice.transactionId);
 }
 
 void HandleNotice(const StoreNotice& notice) {
@@ -124,10 +171,14 @@ void IAPHandler::ListenForPreInitPurchases() {
 void IAPHandler::Initialize() {
   if (!instance) return;
   isStarted = true;
+  SavingHandler::OnSavedLocally.AddUnique(CountSaveOfGrants);
   Store().SetListener(OnMainThread(HandleNotice));
   Store().Initialize();
-  for (const StoreProduct& product : std::exchange(purchaseQueue, {})) {
-    PerformPurchasedProductFunctionality(true, &product, PurchaseFailureReason::Unknown);
+  for (const StoreNotice& notice : std::exchange(purchaseQueue, {})) {
+    if (!IsGrantedBefore(notice.transactionId)) {
+      PerformPurchasedProductFunctionality(true, &notice.product, PurchaseFailureReason::Unknown,
+                                           notice.transactionId);
+    }
   }
 }
 
@@ -152,23 +203,32 @@ void IAPHandler::RestorePurchases() {
 }
 
 void IAPHandler::PerformPurchasedProductFunctionality(bool success, const StoreProduct* bought,
-                                                      PurchaseFailureReason) {
+                                                      PurchaseFailureReason,
+                                                      const std::string& transactionId) {
+  // An unknown product stays pending, for a game that knows it.
   const Product* product = success && bought ? FindProduct(bought->name) : nullptr;
   if (!product) return;
   LimitedTimeOfferProfile& offers = PlayerProfileHandler::GetLimitedTimeOfferProfile();
   const bool isOffer = offers.IsProductLimitedTimeOffer(product->type);
-  if (isOffer && offers.OfferClaimed(product->type)) return;
+  if (isOffer && offers.OfferClaimed(product->type)) return FinishTransaction(transactionId);
 
   ReportPurchase(*bought);
   if (product->type == IAPProductTypes::StarterPack) {
     PlayerProfileHandler::GetDogBonusProfile().ActivateDogBonus();
   }
-  // One save holds the payouts and the claim, so that a kill cannot leave half a purchase.
+  // Each save holds the payouts, the claim, the purchased flag and the payment's id, so that a kill
+  // cannot leave half a purchase. The store is told that the payment is done once every file
+  // holds it.
   PlayerProfile& profile = PlayerProfileHandler::GetPlayerProfile();
   profile.ChangePremium(product->premium);
   profile.ChangeScrap(product->scrap);
   if (isOffer) offers.ClaimOffer(product->type);
-  PlayerProfileHandler::SetPlayerProfile_HasPurchasedIAP(true);
+  if (!transactionId.empty()) {
+    profile.AddGrantedTransaction(transactionId);
+    unfinishedGrants.emplace(transactionId, 0);
+  }
+  profile.SetHasPurchasedIAP(true);
+  SaveIntoEveryFile();
 }
 
 IAPProductInfo IAPHandler::GetProductInfo(IAPProductTypes type) {

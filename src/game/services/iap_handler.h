@@ -31,8 +31,11 @@ class IAPHandler : public Component, public Singleton<IAPHandler> {
   static void PurchaseProduct(IAPProductTypes type, PurchaseCompleted callback);
   static void Purchase(const std::string& productName, PurchaseCompleted callback);
   static void RestorePurchases();
+  // Grants a payment; a payment of an offer already claimed gets nothing. `transactionId` is the
+  // store's, kept with the grant so that the payment is never granted twice.
   static void PerformPurchasedProductFunctionality(bool success, const StoreProduct* product,
-                                                   PurchaseFailureReason failureReason);
+                                                   PurchaseFailureReason failureReason,
+                                                   const std::string& transactionId = {});
 
   static IAPProductInfo GetProductInfo(IAPProductTypes type);
   static int GetProductPremiumPayout(IAPProductTypes type);

@@ -1,9 +1,11 @@
-// A store that charges nothing. It remembers what was bought, to restore the lasting products.
+// A store that charges nothing. It remembers what was bought, to restore the lasting products, and
+// keeps each payment pending until the game says that it has granted and stored it.
 #include <fmt/core.h>
 
 #include <algorithm>
 
 #include "engine/base/main_thread.h"
+#include "engine/base/strings.h"
 #include "engine/text/localization.h"
 #include "platform/local/local_dialogs.h"
 #include "platform/local/local_support.h"
@@ -12,7 +14,12 @@
 namespace tg {
 namespace {
 
+// Holds "product id=times bought", the last transaction number and the pending payments.
 constexpr const char* kPurchaseRecord = "purchases.txt";
+// Numbers the payments across starts, so that no two of them ever share an id.
+constexpr const char* kTransactionCount = "transactions";
+// "pending.<transaction id>.<product id>=<transaction number>"
+constexpr std::string_view kPendingPrefix = "pending.";
 
 struct CatalogueEntry {
   const char* name;
@@ -42,6 +49,38 @@ const CatalogueEntry* FindEntry(const std::string& name) {
   return found == std::end(kCatalogue) ? nullptr : found;
 }
 
+const CatalogueEntry* FindEntryById(std::string_view id) {
+  const auto found = std::ranges::find(kCatalogue, id, &CatalogueEntry::id);
+  return found == std::end(kCatalogue) ? nullptr : found;
+}
+
+struct PendingPurchase {
+  double number;
+  std::string transactionId;
+  const CatalogueEntry* entry;
+};
+
+std::string PendingKey(const std::string& transactionId, const CatalogueEntry& entry) {
+  return fmt::format("{}{}.{}", kPendingPrefix, transactionId, entry.id);
+}
+
+bool IsPendingKeyOf(std::string_view key, const std::string& transactionId) {
+  return key.starts_with(fmt::format("{}{}.", kPendingPrefix, transactionId));
+}
+
+// Oldest first.
+std::vector<PendingPurchase> PendingIn(const LocalRecord& record) {
+  std::vector<PendingPurchase> pending;
+  for (const auto& [key, number] : record) {
+    if (!key.starts_with(kPendingPrefix)) continue;
+    const auto pieces = Split(std::string_view(key).substr(kPendingPrefix.size()), '.');
+    const CatalogueEntry* entry = pieces.size() == 2 ? FindEntryById(pieces[1]) : nullptr;
+    if (entry) pending.push_back({number, std::string(pieces[0]), entry});
+  }
+  std::ranges::sort(pending, {}, &PendingPurchase::number);
+  return pending;
+}
+
 std::string TitleOf(const CatalogueEntry& entry) {
   return Localization::GetTranslation(entry.titleTerm);
 }
@@ -50,7 +89,14 @@ std::string PriceText(const CatalogueEntry& entry) { return fmt::format("${:.2f}
 
 class LocalStore : public PurchaseService {
  public:
-  void SetListener(Listener newListener) override { listener = std::move(newListener); }
+  void SetListener(Listener newListener) override {
+    listener = std::move(newListener);
+    AnswerLater(LocalModes().store, [this](bool ok) {
+      if (!ok) return;
+      for (const PendingPurchase& purchase : PendingIn(ReadLocalRecord(kPurchaseRecord)))
+        Report(*purchase.entry, purchase.transactionId);
+    });
+  }
 
   void Initialize() override {
     AnswerLater(LocalModes().store, [this](bool ok) {
@@ -80,6 +126,17 @@ class LocalStore : public PurchaseService {
     });
   }
 
+  void FinishTransaction(const std::string& transactionId) override {
+    AnswerLater(LocalModes().store, [transactionId](bool ok) {
+      if (!ok) return;  // It stays pending, as with a store out of reach.
+      LocalRecord record = ReadLocalRecord(kPurchaseRecord);
+      const auto finished = [&](const auto& item) {
+        return IsPendingKeyOf(item.first, transactionId);
+      };
+      if (std::erase_if(record, finished) > 0) WriteLocalRecord(kPurchaseRecord, record);
+    });
+  }
+
   void ContinuePromotedPurchases() override {}
 
   void RestorePurchases() override {
@@ -87,7 +144,8 @@ class LocalStore : public PurchaseService {
       if (!ok) return Notify({StoreNoticeKind::RestoreFailed});
       const LocalRecord bought = ReadLocalRecord(kPurchaseRecord);
       for (const CatalogueEntry& entry : kCatalogue) {
-        if (!entry.isConsumable && bought.contains(entry.id)) Report(entry);
+        if (!entry.isConsumable && bought.contains(entry.id))
+          Report(entry, fmt::format("local-restored-{}", entry.id));
       }
       Notify({StoreNoticeKind::RestoreCompleted});
     });
@@ -105,17 +163,24 @@ class LocalStore : public PurchaseService {
         .footnote = Localization::GetTranslation("Local/StoreNote")};
     ShowLocalDialog(sheet, [this, &entry](const std::string& button) {
       if (button != "Buy") return Fail(entry.name, "Cancelled");
-      LocalRecord bought = ReadLocalRecord(kPurchaseRecord);
-      ++bought[entry.id];
-      WriteLocalRecord(kPurchaseRecord, bought);
-      Report(entry);
+      Charge(entry);
     });
   }
 
-  void Report(const CatalogueEntry& entry) {
-    Notify({StoreNoticeKind::PurchaseCompleted,
-            {entry.name, entry.id},
-            fmt::format("local-{}", ++transactionCount)});
+  // The payment and its pending report are one write, so that nothing is charged unreported.
+  void Charge(const CatalogueEntry& entry) {
+    LocalRecord record = ReadLocalRecord(kPurchaseRecord);
+    const double number = ++record[kTransactionCount];
+    const std::string transactionId = fmt::format("local-{}", static_cast<int64_t>(number));
+    ++record[entry.id];
+    record[PendingKey(transactionId, entry)] = number;
+    if (!WriteLocalRecord(kPurchaseRecord, record))
+      return Fail(entry.name, "The payment could not be recorded");
+    Report(entry, transactionId);
+  }
+
+  void Report(const CatalogueEntry& entry, const std::string& transactionId) {
+    Notify({StoreNoticeKind::PurchaseCompleted, {entry.name, entry.id}, transactionId});
   }
 
   void Fail(const std::string& name, const std::string& reason) {
@@ -132,7 +197,6 @@ class LocalStore : public PurchaseService {
 
   Listener listener;
   bool isInitialized = false;
-  int transactionCount = 0;
 };
 
 }  // namespace

@@ -76,13 +76,16 @@ void ReportFailedSave(const std::string& message) {
 
 }  // namespace
 
-void FileHandler::SaveChunkToFile(const SaveChunk& chunk, Flush flush) {
+bool FileHandler::SaveChunkToFile(const SaveChunk& chunk, Flush flush) {
   const std::vector<SaveFile> earlier = ListNewestFirst();
   const std::string path = PathAfter(earlier);
   const Bytes bytes = GetBytesFromSaveChunk(chunk);
-  if (!WriteFileAtomically(path, AsText(bytes), flush))
-    return ReportFailedSave(std::strerror(errno));
+  if (!WriteFileAtomically(path, AsText(bytes), flush)) {
+    ReportFailedSave(std::strerror(errno));
+    return false;
+  }
   if (earlier.size() >= ROLLING_BUFFER_FILE_COUNT) Delete(earlier.back().path);
+  return true;
 }
 
 std::optional<SaveChunk> FileHandler::LoadChunkFromFile(

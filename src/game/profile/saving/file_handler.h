@@ -20,8 +20,9 @@ class FileHandler {
   static constexpr std::string_view FILE_EXTENSION = ".froot";
   static constexpr size_t ROLLING_BUFFER_FILE_COUNT = 2;
 
-  // The earliest file goes only once the new one is whole on disk. A failure alerts the player.
-  static void SaveChunkToFile(const SaveChunk& chunk, Flush flush = Flush::ToDisk);
+  // The earliest file goes only once the new one is whole on disk. A failure alerts the player and
+  // gives false.
+  static bool SaveChunkToFile(const SaveChunk& chunk, Flush flush = Flush::ToDisk);
   // From the newest file that holds a chunk, and one that `accept` takes if it is given. Files
   // found damaged on the way are deleted.
   static std::optional<SaveChunk> LoadChunkFromFile(

@@ -214,7 +214,7 @@ void SavingHandler::LoadPlayerProfile(OnLoadedAction loadCallback) {
 
 void SavingHandler::SavePlayerProfile() {
   if (savingRestricted) return;
-  FileHandler::SaveChunkToFile(BuildStoredCopy());
+  if (FileHandler::SaveChunkToFile(BuildStoredCopy())) OnSavedLocally.Raise();
   if (isCloudWritingEnded || !IsCloudAvailable()) return;
   if (isCloudSaving && Time::RealNow() - timeOfCloudWriteStart > kLongestCloudWrite) {
     WarnOfCloudError("a write had no answer in time");

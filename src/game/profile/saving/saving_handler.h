@@ -5,6 +5,8 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/base/event.h"
+
 namespace tg {
 
 inline namespace PlayerProfileBackend {
@@ -19,6 +21,9 @@ class SavingHandler {
   static constexpr const char* cloudSaveName = "Tumblegrove_Save";
   // Real seconds after which a load goes on without the cloud's answer.
   static constexpr float kCloudLoadTimeLimit = 10;
+
+  // Raised once a save has reached the local file, so the profile as it was then survives a kill.
+  static inline Event<> OnSavedLocally;
 
   // Calls back exactly once, at once when signed out, and always with a profile.
   static void LoadPlayerProfile(OnLoadedAction loadCallback);
