@@ -4,11 +4,15 @@
 #include "game/profile/player_profile.h"
 #include "game/profile/saving/saving_handler.h"
 #include "game/progression/challenges/challenge_displayer.h"
+#include "support/game_process.h"
 #include "support/menu_journey.h"
+#include "support/screen_state.h"
+#include "support/temporary_folder.h"
 
 namespace tg {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::IsSupersetOf;
 using testing::Not;
@@ -98,6 +102,44 @@ TEST_F(ChallengeScreenTest, TheViewerStartsAtTheFirstOpenChallengeAndWraps) {
   Press("Next Challenge");
   Press("Next Challenge");
   EXPECT_THAT(Texts(), Contains("Keep Rolling"));
+}
+
+// What a run earned on the challenge screen, and a level that it raised, outlast a kill there.
+TEST(ChallengeKillTest, TheRunsProgressAndTheLevelItRaisedAreKept) {
+  const TemporaryFolder data;
+  const std::vector<std::string> seed = {"--seed", "7"};
+  const auto collectable = [](GameProcess& game) {
+    return std::ranges::count(ControlsOf(game.Do("state")), std::string("Collect"));
+  };
+  // A fruit that dies as it leaves the cannon completes no challenge of the level.
+  const auto openAfterAShortRun = [](GameProcess& game) {
+    game.Play({"boot", "run 1 Apple", "splat", "wait 2", "press Compost", "wait 3"});
+    EXPECT_EQ(game.Do("state")["menus"], Json{"UI_ChallengeUpdateMenu"});
+  };
+  {
+    GameProcess game(data.Path(), seed);
+    game.Play({"boot", "skip-tutorials", "run 1 Apple", "autoplay 90 sell", "wait 2", "press Sell",
+               "wait 6"});
+    ASSERT_EQ(game.Do("state")["menus"], Json{"UI_ChallengeUpdateMenu"});
+    ASSERT_EQ(collectable(game), 3) << "the run is to complete every challenge of the level";
+    game.Kill();
+  }
+  {
+    GameProcess game(data.Path(), seed);
+    openAfterAShortRun(game);
+    ASSERT_EQ(collectable(game), 3) << "the completed challenges wait to be collected";
+    for (int slot = 0; slot < CHALLENGES_PER_LEVEL; ++slot) {
+      game.Play({fmt::format("press Challenge {}/Prize/Collect", slot), "wait 0.6"});
+    }
+    game.Do("wait 1");
+    EXPECT_THAT(TextsOf(game.Do("state")), Contains("Apple level up!"));
+    game.Kill();
+  }
+  GameProcess game(data.Path(), seed);
+  openAfterAShortRun(game);
+  game.Do("wait 1.5");
+  EXPECT_THAT(TextsOf(game.Do("state")),
+              AllOf(Contains("Apple level 2"), Not(Contains("Apple level up!"))));
 }
 
 }  // namespace

@@ -173,5 +173,33 @@ TEST(AwayRewardJourney, AnAbsencePaysOnceEvenIfTheGameIsThenKilled) {
   EXPECT_THAT(bootAt(game), Not(Contains("Thanks")));
 }
 
+// The claim is stored at once, and a game that then ends without a quit must not forget where in
+// the cycle it came: the cycle ends 900 s after it began, and the next reward is ready 600 s later.
+TEST(DogRewardKillTest, TheCycleGoesOnFromTheClaimAfterAKill) {
+  const TemporaryFolder folder;
+  const std::vector<std::string> seed = {"--seed", "2"};
+  // The dog house's buttons, the back key having closed it again.
+  const auto dogHouse = [](GameProcess& game) {
+    game.Play({"press Dog", "wait 0.6"});
+    const std::vector<std::string> controls = ControlsOf(game.Do("state"));
+    game.Play({"back", "wait 0.6"});
+    return controls;
+  };
+  {
+    GameProcess game(folder.Path(), seed);
+    game.Play({"boot", "skip-tutorials", "wait 610"});
+    ASSERT_THAT(dogHouse(game), Contains("Take"));
+    game.Play({"press Dog", "wait 0.6", "press Take", "wait 1"});
+    game.Kill();
+  }
+  GameProcess game(folder.Path(), seed);
+  // Claimed a little after 610 s, so the next window opens a little before 890 s of play.
+  game.Play({"boot", "wait 800"});
+  const auto aReward = testing::AnyOf(Contains("Take"), Contains("Roll"));
+  EXPECT_THAT(dogHouse(game), Not(aReward)) << "the claimed cycle is not over yet";
+  game.Do("wait 100");
+  EXPECT_THAT(dogHouse(game), aReward);
+}
+
 }  // namespace
 }  // namespace tg

@@ -140,6 +140,8 @@ bool ChallengeUpdater::ApplyRun(ChallengeLevelInfo info) {
     completedAny |= row.GetCurrentSliderPercentage() < 1 && updated >= 1;
     row.LerpProgressTo(updated, challenge, kBarTime);
   }
+  // At once, or a game that ends on this screen would forget the run and the rewards it earned.
+  PlayerProfileHandler::SavePlayerProfile();
   return completedAny;
 }
 
@@ -152,6 +154,7 @@ Routine ChallengeUpdater::RaiseLevel(FruitTypes type) {
         Localization::GetTranslation(StringUtilities::GetFruitTypeLocalizationTerm(type))}},
       FruitLevelRewards::GetRewardLocalizationKeyForLevelGain(level), confettiTarget);
   progress.SetCurrentLevel(level + 1, true);
+  PlayerProfileHandler::SavePlayerProfile();
   AnalyticsHandler::Challenge_LevelUp(std::string(EnumName(type)), level + 1);
   co_await Celebrate();
   FillInDisplayInformation(type);

@@ -59,6 +59,7 @@ bool InGameRewarder::IsRewardClaimable() {
 void InGameRewarder::RewardClaimed() {
   // The cycle may have ended while the reward was on screen; the new one keeps its own reward.
   if (instance && instance->HasReward()) {
+    instance->StoreProgress();
     PlayerProfileHandler::SetPlayerProfile_InGameRewardClaimed(true);
     instance->reward = {};
   }
@@ -111,6 +112,18 @@ void InGameRewarder::SetCounting(bool counting) {
   if (!counting) return progressTracker.progressTracker.Stop();
   progressTracker.progressTracker.Start();
   CheckProgressLocal();
+}
+
+// The claimed flag is stored at once, and so must be the play time that it belongs to: a game
+// that then ends without a quit would keep the flag for an earlier point of the cycle, and the dog
+// would find nothing until that cycle had been played through again.
+void InGameRewarder::StoreProgress() {
+  const double seconds = progressTracker.Seconds();
+  Stopwatch& stopwatch = progressTracker.progressTracker;
+  const bool counting = stopwatch.IsRunning();
+  stopwatch.Reset();
+  if (counting) stopwatch.Start();
+  PlayerProfileHandler::SetPlayerProfile_InGameRewardCycleProgress(seconds);
 }
 
 void InGameRewarder::RestartCycleAt(double seconds) {

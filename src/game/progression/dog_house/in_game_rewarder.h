@@ -17,7 +17,7 @@ class InGameRewarder : public Component, public Singleton<InGameRewarder> {
   using Reward = std::variant<std::monostate, double, Fruit>;
 
   struct Progress {
-    // Seconds into the cycle: those of earlier launches and those on the stopwatch.
+    // Seconds into the cycle: those stored in the profile and those on the stopwatch since.
     double Seconds() const;
 
     Stopwatch progressTracker;
@@ -53,6 +53,7 @@ class InGameRewarder : public Component, public Singleton<InGameRewarder> {
  private:
   bool HasReward() const { return !std::holds_alternative<std::monostate>(reward); }
   void SetCounting(bool counting);
+  void StoreProgress();
   void RestartCycleAt(double seconds);
   void CheckProgressLocal();
   void QueueIdleCheckProgress();
