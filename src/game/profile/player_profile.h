@@ -7,6 +7,7 @@
 #include "game/orchard/fruit_tree.h"
 #include "game/profile/dog_bonus_profile.h"
 #include "game/profile/fruit/fruit_stats_profile.h"
+#include "game/profile/save_stamp.h"
 #include "game/progression/cannon/persistant_distance_profile.h"
 #include "game/progression/challenges/challenge_progress.h"
 #include "game/progression/garage/mount_unlock_profile.h"
@@ -37,6 +38,7 @@ class PlayerProfile {
                 FruitTreePtr specialTreeSlot);
 
   const std::string& GetLastSaveDate() const { return m_LastSaveDate; }
+  const SaveStamp& GetSaveStamp() const { return saveStamp; }
   double GetMoney() const { return m_Money; }
   int GetScrap() const { return m_Scrap; }
   int GetPremium() const { return m_Premium; }
@@ -92,7 +94,7 @@ class PlayerProfile {
   bool CheckForEmptyTreeSlot() const;
   uint64_t GetOrchardFullGrowthTime() const;  // Seconds.
 
-  // Also renews the last-save date.
+  // Also renews the last-save date and the save stamp.
   SaveChunk GetSavableChunk();
   // Meant for a new profile, which is to be thrown away if this fails.
   bool LoadFromChunk(const SaveChunk& saveChunk);
@@ -106,6 +108,7 @@ class PlayerProfile {
   bool LoadTrees(const SaveChunk& saveChunk);
 
   std::string m_LastSaveDate;
+  SaveStamp saveStamp;
   double m_Money = startMoney;
   int m_Scrap = 0;
   int m_Premium = startPremium;
