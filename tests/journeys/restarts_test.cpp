@@ -13,6 +13,11 @@ constexpr const char* kAYearBack = "away -31536000";
 constexpr const char* kAYearOn = "away 31536000";
 // Long enough for the stand-in cloud to open the slot and take the write.
 constexpr const char* kCloudWritten = "wait 0.2";
+// Stands for the player's deleting the profile in the settings and taking up the new one.
+constexpr const char* kDeleteTheProfile = "delete";
+const std::initializer_list<std::string> kDeletion{
+    "press Settings", "wait 0.5", "press DeleteSave", "wait 0.5",
+    "press Confirm",  "boot",     "skip-tutorials"};
 
 struct Start {
   const char* utc;
@@ -29,11 +34,10 @@ struct RestartCase {
 
 void PrintTo(const RestartCase& test, std::ostream* stream) { *stream << test.name; }
 
-int ScrapGivenBy(const Start& start) {
-  int scrap = 0;
-  for (const std::string& command : start.script) {
-    if (command.starts_with("give scrap ")) scrap += std::stoi(command.substr(11));
-  }
+// The scrap that the profile holds once the command is acknowledged.
+int Acknowledge(const std::string& command, int scrap) {
+  if (command == kDeleteTheProfile) return 0;
+  if (command.starts_with("give scrap ")) return scrap + std::stoi(command.substr(11));
   return scrap;
 }
 
@@ -82,6 +86,9 @@ const RestartCase kCases[] = {
        {"service cloud silent", "give scrap 7", "wait 40", "give scrap 11"},
        true},
       {"2030-01-31T11:00:00", {"give scrap 13"}, true}}},
+    {"ADeletedProfileThatTheSilentCloudKeepsStaysDeleted",
+     {kPlayedAndSynced,
+      {"2030-01-31T12:00:00", {"service cloud silent", kDeleteTheProfile, "give scrap 28"}, true}}},
 };
 
 class RestartTest : public testing::TestWithParam<RestartCase> {};
@@ -98,8 +105,14 @@ TEST_P(RestartTest, NoAcknowledgedChangeIsLost) {
     if (std::exchange(isFirstStart, false)) game.Do("skip-tutorials");
     EXPECT_EQ(game.Do("state")["scrap"], acknowledged) << "at the start at " << start.utc;
     game.Play({"service cloud ok"});
-    for (const std::string& command : start.script) game.Do(command);
-    acknowledged += ScrapGivenBy(start);
+    for (const std::string& command : start.script) {
+      if (command == kDeleteTheProfile) {
+        game.Play(kDeletion);
+      } else {
+        game.Do(command);
+      }
+      acknowledged = Acknowledge(command, acknowledged);
+    }
     if (start.isKilled) game.Kill();
   }
   GameProcess game(data.Path(), {"--utc", "2031-02-01T12:00:00"});

@@ -81,6 +81,7 @@ class PlayerProfile {
   void SetHasPurchasedIAP(bool purchased) { m_HasPurchasedIAP = purchased; }
   void SetMountain(const MountainDefinition* mountain) { m_Mountain = mountain; }
   void SetSpecialTreeSlot(FruitTreePtr fruitTree) { m_SpecialTreeSlot = std::move(fruitTree); }
+  void SetSaveStamp(const SaveStamp& stamp) { saveStamp = stamp; }
 
   std::vector<FruitTreePtr> GetTreeSlots() const { return m_TreeSlots; }
   std::vector<FruitTreePtr> GetTreesList() const;
