@@ -26,14 +26,17 @@ class Life {
     for (const double end = tally.seconds + seconds; tally.seconds < end;) {
       const double length = std::min<double>(end - tally.seconds, RandomLength());
       Session session(dataFolder, RandomOptions(), script, tally);
+      session.ExpectProgress(std::move(progress), session.Do("saves"));
       bool isKilled = random.Value() < 0.5f;
       try {
         Begin(session);
         PlayAtRandom(session, length);
         // A life ends with a proof, however short it is.
         if (tally.seconds + session.SecondsPlayed() >= end) Prove(session);
+        progress = session.Progress();
       } catch (const GameHasQuit&) {
         isKilled = false;
+        progress = nullptr;  // The finger may have changed something after the last look.
       }
       utc = session.Utc() + RandomAbsence(random);
       isKilled ? session.Kill() : session.Quit();
@@ -82,6 +85,7 @@ class Life {
   bool skipsTutorials = random.Value() < 0.5f;
   bool isInEea = !skipsTutorials && random.Value() < 0.3f;
   long utc = kInstallTime;
+  Json progress;  // What the next start must find, or null.
   double nextProof = tally.seconds + kSecondsBetweenProofs;
 };
 

@@ -8,7 +8,6 @@ namespace {
 
 constexpr const char* kSlotRecord = "cloud_slots.txt";
 
-std::string SlotPath(const std::string& name) { return LocalServicePath(name + ".cloud"); }
 std::string CoverPath(const std::string& name) { return LocalServicePath(name + ".png"); }
 std::string ErrorUnless(bool ok) { return ok ? "" : kSwitchedToFail; }
 
@@ -18,7 +17,7 @@ bool WriteBytes(const std::string& path, const SavedGamesService::Bytes& bytes) 
 
 bool StoreSlot(const std::string& name, const SavedGamesService::Bytes& data,
                const SavedGameInfoUpdate& update) {
-  if (!WriteBytes(SlotPath(name), data)) return false;
+  if (!WriteBytes(LocalSavedGamePath(name), data)) return false;
   if (!update.coverPng.empty() && !FileExists(CoverPath(name))) {
     WriteBytes(CoverPath(name), update.coverPng);
   }
@@ -48,7 +47,7 @@ class LocalSavedGames : public SavedGamesService {
 
   void Read(SavedGameHandle game, ReadAnswer answer) override {
     AnswerLater(LocalModes().cloud, [game, answer](bool ok) {
-      const std::string data = ok ? ReadFile(SlotPath(game->name)).value_or("") : "";
+      const std::string data = ok ? ReadFile(LocalSavedGamePath(game->name)).value_or("") : "";
       answer(game, Bytes(data.begin(), data.end()), ErrorUnless(ok));
     });
   }
@@ -66,12 +65,16 @@ class LocalSavedGames : public SavedGamesService {
     LocalRecord slots = ReadLocalRecord(kSlotRecord);
     slots.erase(game->name);
     WriteLocalRecord(kSlotRecord, slots);
-    RemoveFile(SlotPath(game->name));
+    RemoveFile(LocalSavedGamePath(game->name));
     RemoveFile(CoverPath(game->name));
   }
 };
 
 }  // namespace
+
+std::string LocalSavedGamePath(const std::string& name) {
+  return LocalServicePath(name + ".cloud");
+}
 
 void AddLocalSavedGames(PlatformServices& services) {
   services.savedGames = std::make_shared<LocalSavedGames>();
