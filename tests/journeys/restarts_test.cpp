@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kAYearBack = "away -31536000";
 constexpr const char* kAYearOn = "away 31536000";
 // Long enough for the stand-in cloud to open the slot and take the write.
-constexpr const char* kCloudWritten = "wait 0.2";
+constexpr const char* kCloudWritten = "wait 2";
 // Stands for the player's deleting the profile in the settings and taking up the new one.
 constexpr const char* kDeleteTheProfile = "delete";
 const std::initializer_list<std::string> kDeletion{
@@ -54,6 +54,8 @@ const Start kPlayedAndSynced{"2031-01-31T12:00:00", {"give scrap 5", kCloudWritt
 const RestartCase kCases[] = {
     {"AYearBackKilledBeforeTheCloudAnswers",
      {kPlayedAndSynced, {"2030-01-31T12:00:00", {"give scrap 28"}, true}}},
+    {"AYearBackKilledWhileTheCloudTakesTheWrite",
+     {kPlayedAndSynced, {"2030-01-31T12:00:00", {"give scrap 28", "wait 0.5"}, true}}},
     {"AYearBackWithTheCloudSilent",
      {kPlayedAndSynced,
       {"2030-01-31T12:00:00", {"service cloud silent", "give scrap 28", kCloudWritten}}}},

@@ -7,6 +7,9 @@ namespace tg {
 namespace {
 
 constexpr const char* kSlotRecord = "cloud_slots.txt";
+// Real seconds that a write takes to reach the cloud, as over a phone's network. It is lost if the
+// game dies first.
+constexpr float kWriteSeconds = 1.5f;
 
 std::string CoverPath(const std::string& name) { return LocalServicePath(name + ".png"); }
 std::string ErrorUnless(bool ok) { return ok ? "" : kSwitchedToFail; }
@@ -24,6 +27,14 @@ bool StoreSlot(const std::string& name, const SavedGamesService::Bytes& data,
   LocalRecord slots = ReadLocalRecord(kSlotRecord);
   slots[name] = update.playedSeconds;
   return WriteLocalRecord(kSlotRecord, slots);
+}
+
+Routine WriteInTime(ServiceMode mode, std::string name, SavedGamesService::Bytes data,
+                    SavedGameInfoUpdate update, SavedGamesService::WriteAnswer answer) {
+  co_await RealSeconds(kWriteSeconds);
+  if (mode == ServiceMode::Silent) co_return;
+  const bool stored = mode == ServiceMode::Ok && StoreSlot(name, data, update);
+  answer(stored ? "" : "The slot could not be written");
 }
 
 class LocalSavedGames : public SavedGamesService {
@@ -54,10 +65,8 @@ class LocalSavedGames : public SavedGamesService {
 
   void Write(SavedGameHandle game, Bytes data, SavedGameInfoUpdate update,
              WriteAnswer answer) override {
-    const bool stored =
-        LocalModes().cloud == ServiceMode::Ok && StoreSlot(game->name, data, update);
-    AnswerLater(LocalModes().cloud,
-                [answer, stored](bool) { answer(stored ? "" : "The slot could not be written"); });
+    StartLocalRoutine(WriteInTime(LocalModes().cloud, game->name, std::move(data),
+                                  std::move(update), std::move(answer)));
   }
 
   void Delete(SavedGameHandle game) override {
