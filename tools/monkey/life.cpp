@@ -17,6 +17,7 @@ constexpr float kLongestSession = 1500;       // Seconds.
 constexpr double kSecondsBetweenProofs = 300;
 constexpr float kShareOfSessionsDrawn = 0.15f;  // The first frame is dear.
 constexpr float kChanceOfDrawing = 0.02f;
+constexpr float kShareOfKillsWhileSaving = 0.5f;
 
 class Life {
  public:
@@ -33,6 +34,7 @@ class Life {
         PlayAtRandom(session, length);
         // A life ends with a proof, however short it is.
         if (tally.seconds + session.SecondsPlayed() >= end) Prove(session);
+        if (isKilled && random.Value() < kShareOfKillsWhileSaving) SetTheClockBackAndSave(session);
         progress = session.Progress();
       } catch (const GameHasQuit&) {
         isKilled = false;
@@ -72,6 +74,17 @@ class Life {
       session.Look();
       if (tally.seconds + session.SecondsPlayed() > nextProof) Prove(session);
     }
+  }
+
+  // The kill that follows comes while the cloud is still taking the save, whose date is earlier
+  // than that of the copy that the cloud holds.
+  void SetTheClockBackAndSave(Session& session) {
+    if (!session.IsLoaded()) return;
+    ++tally.counts[session.IsSignedIn() ? "kills while saving with the clock set back, signed in"
+                                        : "kills while saving with the clock set back, signed out"];
+    session.Do("away {}", -std::abs(RandomAbsence(random)));
+    session.Do("give scrap 1");
+    session.Look();
   }
 
   void Prove(Session& session) {

@@ -122,7 +122,7 @@ void Session::NoteScreens() {
 // A change that the game has acknowledged must come back whatever the clock, the cloud or a kill
 // did. Since the currencies are saved at every change, a later start shows them as they were.
 void Session::CheckProgress() {
-  if (!vitals.value("loaded", false)) return;
+  if (!IsLoaded()) return;
   const Json now = {
       {"money", state["money"]}, {"scrap", state["scrap"]}, {"premium", state["premium"]}};
   if (!std::exchange(isProgressChecked, true)) {
@@ -130,6 +130,7 @@ void Session::CheckProgress() {
       throw Fault(fmt::format("the start went back from {} to {}; the copies were {}",
                               progress.dump(), now.dump(), copiesAtStart.dump()));
     }
+    ++tally.counts[IsSignedIn() ? "starts signed in" : "starts signed out"];
     NoteCopies(now);
   }
   progress = state["tutorial"] == true ? Json() : now;
@@ -145,7 +146,7 @@ void Session::NoteCopies(const Json& loaded) {
     return Json{{"money", copy["money"]}, {"scrap", copy["scrap"]}, {"premium", copy["premium"]}};
   };
   if (currencies(cloud) == currencies(local)) return;
-  const bool isRead = vitals.value("signedIn", false);
+  const bool isRead = IsSignedIn();
   ++tally.counts[isRead ? "starts signed in with a later-dated cloud copy of other currencies"
                         : "starts signed out with a later-dated cloud copy of other currencies"];
   if (isRead && loaded == currencies(local))

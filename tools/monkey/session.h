@@ -62,6 +62,8 @@ class Session {
   const Json& State() const { return state; }
   const Json* Find(std::string_view controlName) const;
   bool IsAtMainMenu() const;
+  bool IsLoaded() const { return vitals.value("loaded", false); }
+  bool IsSignedIn() const { return vitals.value("signedIn", false); }
   bool IsRolling() const;
   double SecondsPlayed() const { return vitals.value("played", 0.0); }
   long Utc() const { return vitals["utc"]; }
