@@ -73,7 +73,7 @@ TEST(ServicesJourney, ProgressComesBackFromTheCloudWhenTheLocalFilesAreGone) {
   TemporaryFolder data;
   {
     GameProcess game(data.Path());
-    game.Play({"boot", "skip-tutorials", "give scrap 123", "wait 1"});
+    game.Play({"boot", "skip-tutorials", "give scrap 123", "wait 2"});
   }
   int removed = 0;
   for (const std::string& file : ListFiles(data.Path())) {

@@ -66,6 +66,7 @@ def check_profile(profile):
     for path, kind, expected in [
         ("saveVersion", STRING, "00005"),
         ("lastSaveDate", STRING, "1/31/2030 12:00:00 PM"),
+        ("latestSaveDate", STRING, "1/31/2030 12:00:00 PM"),
         ("money", FLOAT, 1e12),
         ("scrap", INT, 4321),
         ("premium", INT, 50),

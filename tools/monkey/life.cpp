@@ -17,6 +17,7 @@ constexpr float kLongestSession = 1500;       // Seconds.
 constexpr double kSecondsBetweenProofs = 300;
 constexpr float kShareOfSessionsDrawn = 0.15f;  // The first frame is dear.
 constexpr float kChanceOfDrawing = 0.02f;
+constexpr float kShareOfKillsWhileSaving = 0.5f;
 
 class Life {
  public:
@@ -26,14 +27,18 @@ class Life {
     for (const double end = tally.seconds + seconds; tally.seconds < end;) {
       const double length = std::min<double>(end - tally.seconds, RandomLength());
       Session session(dataFolder, RandomOptions(), script, tally);
+      session.ExpectProgress(std::move(progress), session.Do("saves"));
       bool isKilled = random.Value() < 0.5f;
       try {
         Begin(session);
         PlayAtRandom(session, length);
         // A life ends with a proof, however short it is.
         if (tally.seconds + session.SecondsPlayed() >= end) Prove(session);
+        if (isKilled && random.Value() < kShareOfKillsWhileSaving) SetTheClockBackAndSave(session);
+        progress = session.Progress();
       } catch (const GameHasQuit&) {
         isKilled = false;
+        progress = nullptr;  // The finger may have changed something after the last look.
       }
       utc = session.Utc() + RandomAbsence(random);
       isKilled ? session.Kill() : session.Quit();
@@ -71,6 +76,17 @@ class Life {
     }
   }
 
+  // The kill that follows comes while the cloud is still taking the save, whose date is earlier
+  // than that of the copy that the cloud holds.
+  void SetTheClockBackAndSave(Session& session) {
+    if (!session.IsLoaded()) return;
+    ++tally.counts[session.IsSignedIn() ? "kills while saving with the clock set back, signed in"
+                                        : "kills while saving with the clock set back, signed out"];
+    session.Do("away {}", -std::abs(RandomAbsence(random)));
+    session.Do("give scrap 1");
+    session.Look();
+  }
+
   void Prove(Session& session) {
     ProveWayOut(session, random);
     ++tally.counts["proofs of a way out"];
@@ -82,6 +98,7 @@ class Life {
   bool skipsTutorials = random.Value() < 0.5f;
   bool isInEea = !skipsTutorials && random.Value() < 0.3f;
   long utc = kInstallTime;
+  Json progress;  // What the next start must find, or null.
   double nextProof = tally.seconds + kSecondsBetweenProofs;
 };
 

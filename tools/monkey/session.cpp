@@ -55,6 +55,13 @@ void Session::Look() {
   }
   NoteScreens();
   CheckForLeaks();
+  CheckProgress();
+}
+
+void Session::ExpectProgress(Json expected, Json copies) {
+  progress = std::move(expected);
+  copiesAtStart = std::move(copies);
+  isProgressChecked = false;
 }
 
 void Session::Quit() {
@@ -110,6 +117,40 @@ void Session::NoteScreens() {
   ++tally.screens[state["scene"]];
   for (const Json& menu : state["menus"]) ++tally.screens[menu];
   if (state["tutorial"] == true) ++tally.screens["Lesson " + state["lesson"].get<std::string>()];
+}
+
+// A change that the game has acknowledged must come back whatever the clock, the cloud or a kill
+// did. Since the currencies are saved at every change, a later start shows them as they were.
+void Session::CheckProgress() {
+  if (!IsLoaded()) return;
+  const Json now = {
+      {"money", state["money"]}, {"scrap", state["scrap"]}, {"premium", state["premium"]}};
+  if (!std::exchange(isProgressChecked, true)) {
+    if (!progress.is_null() && now != progress) {
+      throw Fault(fmt::format("the start went back from {} to {}; the copies were {}",
+                              progress.dump(), now.dump(), copiesAtStart.dump()));
+    }
+    ++tally.counts[IsSignedIn() ? "starts signed in" : "starts signed out"];
+    NoteCopies(now);
+  }
+  progress = state["tutorial"] == true ? Json() : now;
+}
+
+// The starts at which the cloud copy bore a later date but other currencies than the local one, as
+// it does after a clock was set back: a load that went by the dates alone would lose progress.
+void Session::NoteCopies(const Json& loaded) {
+  const Json& local = copiesAtStart["local"];
+  const Json& cloud = copiesAtStart["cloud"];
+  if (local.is_null() || cloud.is_null() || !(cloud["date"] > local["date"])) return;
+  const auto currencies = [](const Json& copy) {
+    return Json{{"money", copy["money"]}, {"scrap", copy["scrap"]}, {"premium", copy["premium"]}};
+  };
+  if (currencies(cloud) == currencies(local)) return;
+  const bool isRead = IsSignedIn();
+  ++tally.counts[isRead ? "starts signed in with a later-dated cloud copy of other currencies"
+                        : "starts signed out with a later-dated cloud copy of other currencies"];
+  if (isRead && loaded == currencies(local))
+    ++tally.counts["of those, starts that kept the local copy"];
 }
 
 // Each arrival finds the scene freshly built, so whatever has grown was left by earlier ones.

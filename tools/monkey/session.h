@@ -50,10 +50,20 @@ class Session {
   void SetService(const std::string& service, const std::string& mode);
   void Draw();
 
+  // At the first look with the profile loaded, throws a Fault unless it holds the currencies that
+  // the last session left, or null for none that must come back. `copies` is the answer of
+  // `saves` before the load.
+  void ExpectProgress(Json progress, Json copies);
+  // The currencies as of the last look, or as the session found them; null while a tutorial, which
+  // saves nothing, runs.
+  const Json& Progress() const { return progress; }
+
   // As of the last look.
   const Json& State() const { return state; }
   const Json* Find(std::string_view controlName) const;
   bool IsAtMainMenu() const;
+  bool IsLoaded() const { return vitals.value("loaded", false); }
+  bool IsSignedIn() const { return vitals.value("signedIn", false); }
   bool IsRolling() const;
   double SecondsPlayed() const { return vitals.value("played", 0.0); }
   long Utc() const { return vitals["utc"]; }
@@ -62,6 +72,8 @@ class Session {
   bool IsReportOfMeddling(std::string_view problem) const;
   void NoteScreens();
   void CheckForLeaks();
+  void CheckProgress();
+  void NoteCopies(const Json& loaded);
 
   PlaytestProcess game;
   std::string& script;
@@ -69,6 +81,9 @@ class Session {
   Json state;
   Json vitals = Json::object();
   std::set<std::string> failedServices;
+  Json progress;
+  Json copiesAtStart;
+  bool isProgressChecked = true;
   bool hasLeftMainScene = false;
   std::optional<long> firstObjects;
   std::optional<long> firstHeap;

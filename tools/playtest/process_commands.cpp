@@ -5,6 +5,9 @@
 
 #include "engine/base/time.h"
 #include "engine/host/window.h"
+#include "game/profile/player_profile_handler.h"
+#include "platform/game_services.h"
+#include "platform/platform.h"
 #include "playtest/playtest.h"
 
 namespace tg {
@@ -18,6 +21,8 @@ const PlaytestCommand kVitals("vitals", [](Arguments&, Json& answer) {
   answer["canDraw"] = Window::IsOpen();
   answer["played"] = Playtest::SecondsPlayed();
   answer["utc"] = floor<std::chrono::seconds>(Time::Utc()).time_since_epoch().count();
+  answer["loaded"] = PlayerProfileHandler::IsInitialized();
+  answer["signedIn"] = Platform().signIn->IsSignedIn();
 });
 
 }  // namespace

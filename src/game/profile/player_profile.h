@@ -7,6 +7,7 @@
 #include "game/orchard/fruit_tree.h"
 #include "game/profile/dog_bonus_profile.h"
 #include "game/profile/fruit/fruit_stats_profile.h"
+#include "game/profile/save_stamp.h"
 #include "game/progression/cannon/persistant_distance_profile.h"
 #include "game/progression/challenges/challenge_progress.h"
 #include "game/progression/garage/mount_unlock_profile.h"
@@ -40,6 +41,7 @@ class PlayerProfile {
                 FruitTreePtr specialTreeSlot);
 
   const std::string& GetLastSaveDate() const { return m_LastSaveDate; }
+  const SaveStamp& GetSaveStamp() const { return saveStamp; }
   double GetMoney() const { return m_Money; }
   int GetScrap() const { return m_Scrap; }
   int GetPremium() const { return m_Premium; }
@@ -85,6 +87,7 @@ class PlayerProfile {
   void AddGrantedTransaction(std::string transactionId);
   void SetMountain(const MountainDefinition* mountain) { m_Mountain = mountain; }
   void SetSpecialTreeSlot(FruitTreePtr fruitTree) { m_SpecialTreeSlot = std::move(fruitTree); }
+  void SetSaveStamp(const SaveStamp& stamp) { saveStamp = stamp; }
 
   std::vector<FruitTreePtr> GetTreeSlots() const { return m_TreeSlots; }
   std::vector<FruitTreePtr> GetTreesList() const;
@@ -98,7 +101,7 @@ class PlayerProfile {
   bool CheckForEmptyTreeSlot() const;
   uint64_t GetOrchardFullGrowthTime() const;  // Seconds.
 
-  // Also renews the last-save date.
+  // Also renews the last-save date and the save stamp.
   SaveChunk GetSavableChunk();
   // Meant for a new profile, which is to be thrown away if this fails.
   bool LoadFromChunk(const SaveChunk& saveChunk);
@@ -113,6 +116,7 @@ class PlayerProfile {
   bool LoadTrees(const SaveChunk& saveChunk);
 
   std::string m_LastSaveDate;
+  SaveStamp saveStamp;
   double m_Money = startMoney;
   int m_Scrap = 0;
   int m_Premium = startPremium;

@@ -48,7 +48,11 @@ void PlayerProfileHandler::SavePlayerProfile() {
 
 void PlayerProfileHandler::DeletePlayerProfile() {
   SavingHandler::DeleteSave();
+  // A cloud that does not answer keeps a copy of the deleted profile. The new one goes on from its
+  // saves, so that such a copy can never win over it at load.
+  const SaveStamp stamp = Profile().GetSaveStamp();
   Profile() = PlayerProfile();
+  Profile().SetSaveStamp(stamp);
 }
 
 std::string PlayerProfileHandler::GetPlayerProfile_LastSaveDate() {

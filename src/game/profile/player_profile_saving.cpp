@@ -27,11 +27,13 @@ void LoadSection(const SaveChunk* chunk, Section& section, Load load = &Section:
 
 SaveChunk PlayerProfile::GetSavableChunk() {
   m_LastSaveDate = DateTimeUtilities::GetDateTime();
+  saveStamp.Renew(m_LastSaveDate);
   if (m_DateTimeOfAppStart.empty()) m_DateTimeOfAppStart = m_LastSaveDate;
   if (std::isnan(m_Money)) m_Money = startMoney;
 
   SaveChunk chunk;
   chunk.UpdateData("lastSaveDate", m_LastSaveDate);
+  saveStamp.AddTo(chunk);
   chunk.UpdateData("money", m_Money);
   chunk.UpdateData("scrap", m_Scrap);
   chunk.UpdateData("premium", m_Premium);
@@ -70,6 +72,7 @@ void PlayerProfile::SaveSections(SaveChunk& chunk) {
 
 bool PlayerProfile::LoadFromChunk(const SaveChunk& saveChunk) {
   if (!saveChunk.GetData("lastSaveDate", m_LastSaveDate)) return false;
+  saveStamp.LoadFromChunk(saveChunk, m_LastSaveDate);
   saveChunk.GetData("money", m_Money);
   saveChunk.GetData("scrap", m_Scrap);
   saveChunk.GetData("premium", m_Premium);

@@ -7,8 +7,10 @@ namespace tg {
 namespace {
 
 constexpr const char* kSlotRecord = "cloud_slots.txt";
+// Real seconds that a write takes to reach the cloud, as over a phone's network. It is lost if the
+// game dies first.
+constexpr float kWriteSeconds = 1.5f;
 
-std::string SlotPath(const std::string& name) { return LocalServicePath(name + ".cloud"); }
 std::string CoverPath(const std::string& name) { return LocalServicePath(name + ".png"); }
 std::string ErrorUnless(bool ok) { return ok ? "" : kSwitchedToFail; }
 
@@ -18,13 +20,21 @@ bool WriteBytes(const std::string& path, const SavedGamesService::Bytes& bytes) 
 
 bool StoreSlot(const std::string& name, const SavedGamesService::Bytes& data,
                const SavedGameInfoUpdate& update) {
-  if (!WriteBytes(SlotPath(name), data)) return false;
+  if (!WriteBytes(LocalSavedGamePath(name), data)) return false;
   if (!update.coverPng.empty() && !FileExists(CoverPath(name))) {
     WriteBytes(CoverPath(name), update.coverPng);
   }
   LocalRecord slots = ReadLocalRecord(kSlotRecord);
   slots[name] = update.playedSeconds;
   return WriteLocalRecord(kSlotRecord, slots);
+}
+
+Routine WriteInTime(ServiceMode mode, std::string name, SavedGamesService::Bytes data,
+                    SavedGameInfoUpdate update, SavedGamesService::WriteAnswer answer) {
+  co_await RealSeconds(kWriteSeconds);
+  if (mode == ServiceMode::Silent) co_return;
+  const bool stored = mode == ServiceMode::Ok && StoreSlot(name, data, update);
+  answer(stored ? "" : "The slot could not be written");
 }
 
 class LocalSavedGames : public SavedGamesService {
@@ -48,17 +58,15 @@ class LocalSavedGames : public SavedGamesService {
 
   void Read(SavedGameHandle game, ReadAnswer answer) override {
     AnswerLater(LocalModes().cloud, [game, answer](bool ok) {
-      const std::string data = ok ? ReadFile(SlotPath(game->name)).value_or("") : "";
+      const std::string data = ok ? ReadFile(LocalSavedGamePath(game->name)).value_or("") : "";
       answer(game, Bytes(data.begin(), data.end()), ErrorUnless(ok));
     });
   }
 
   void Write(SavedGameHandle game, Bytes data, SavedGameInfoUpdate update,
              WriteAnswer answer) override {
-    const bool stored =
-        LocalModes().cloud == ServiceMode::Ok && StoreSlot(game->name, data, update);
-    AnswerLater(LocalModes().cloud,
-                [answer, stored](bool) { answer(stored ? "" : "The slot could not be written"); });
+    StartLocalRoutine(WriteInTime(LocalModes().cloud, game->name, std::move(data),
+                                  std::move(update), std::move(answer)));
   }
 
   void Delete(SavedGameHandle game) override {
@@ -66,12 +74,16 @@ class LocalSavedGames : public SavedGamesService {
     LocalRecord slots = ReadLocalRecord(kSlotRecord);
     slots.erase(game->name);
     WriteLocalRecord(kSlotRecord, slots);
-    RemoveFile(SlotPath(game->name));
+    RemoveFile(LocalSavedGamePath(game->name));
     RemoveFile(CoverPath(game->name));
   }
 };
 
 }  // namespace
+
+std::string LocalSavedGamePath(const std::string& name) {
+  return LocalServicePath(name + ".cloud");
+}
 
 void AddLocalSavedGames(PlatformServices& services) {
   services.savedGames = std::make_shared<LocalSavedGames>();

@@ -2,6 +2,7 @@
 // folder's "services" folder, and never touch the network.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/platform.h"
@@ -28,5 +29,8 @@ struct LocalServiceModes {
 LocalServiceModes& LocalModes();
 
 PlatformServices MakeLocalServices();
+
+// The file that holds the stand-in cloud's slot of that name.
+std::string LocalSavedGamePath(const std::string& name);
 
 }  // namespace tg

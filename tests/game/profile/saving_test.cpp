@@ -251,6 +251,74 @@ TEST_F(CloudSaving, TheCloudCopyAndItsSettingsWinOnlyWhenStrictlyLater) {
   }
 }
 
+// A copy as some game stored it; one without `latest` comes from before the save stamp.
+struct StoredCopy {
+  const char* lastSave;
+  const char* latest = nullptr;
+  int saves = 0;
+};
+
+struct Arbitration {
+  const char* name;
+  StoredCopy local, cloud;
+  bool cloudWins;
+};
+
+SaveChunk Stored(const StoredCopy& copy, int scrap) {
+  SaveChunk chunk = PlayerProfile().GetSavableChunk();
+  chunk.UpdateData("scrap", scrap);
+  chunk.UpdateData("saveVersion", "00005");
+  chunk.UpdateData("lastSaveDate", copy.lastSave);
+  if (copy.latest) {
+    chunk.UpdateData("saveCount", copy.saves);
+    chunk.UpdateData("latestSaveDate", copy.latest);
+    return chunk;
+  }
+  for (std::vector<SaveData>& list : *chunk.saveDataEntries) {
+    std::erase_if(list, [](const SaveData& entry) {
+      return entry.label == "saveCount" || entry.label == "latestSaveDate";
+    });
+  }
+  return chunk;
+}
+
+constexpr const char* kNoon = "1/31/2030 12:00:00 PM";
+constexpr const char* kOneSecondLater = "1/31/2030 12:00:01 PM";
+constexpr const char* kAYearEarlier = "1/31/2029 12:00:00 PM";
+constexpr const char* kAYearLater = "1/31/2031 12:00:00 PM";
+
+TEST_F(CloudSaving, TheCopyThatHoldsTheLaterPlayWinsWhateverTheClockDid) {
+  const Arbitration cases[] = {
+      {"copies from before the stamp: a later cloud", {kNoon}, {kOneSecondLater}, true},
+      {"copies from before the stamp: the same date", {kNoon}, {kNoon}, false},
+      {"copies from before the stamp: an earlier cloud", {kOneSecondLater}, {kNoon}, false},
+      {"true clocks on two devices: the later date over more saves",
+       {kNoon, kNoon, 90},
+       {kOneSecondLater, kOneSecondLater, 20},
+       true},
+      {"a year back after the cloud's copy", {kAYearEarlier, kNoon, 12}, {kNoon, kNoon, 10}, false},
+      {"a year back, and the cloud took the last save",
+       {kAYearEarlier, kNoon, 12},
+       {kAYearEarlier, kNoon, 13},
+       true},
+      {"a year forward, then back to the truth",
+       {kNoon, kAYearLater, 12},
+       {kAYearLater, kAYearLater, 10},
+       false},
+      {"the first save of this game, with the clock back from the cloud's copy",
+       {kAYearEarlier, kNoon, 1},
+       {kNoon},
+       false},
+      {"dates that are no dates", {"soon", "soon", 3}, {"later", "later", 2}, false},
+  };
+  for (const Arbitration& test : cases) {
+    FileHandler::DeleteSaveFile();
+    FileHandler::SaveChunkToFile(Stored(test.local, 1));
+    cloud->data = FileHandler::GetBytesFromSaveChunk(Stored(test.cloud, 2));
+    EXPECT_EQ(Load()->GetScrap(), test.cloudWins ? 2 : 1) << test.name;
+  }
+}
+
 TEST_F(CloudSaving, AnEmptyOrSilentCloudOnlyDelaysTheLocalCopy) {
   FileHandler::SaveChunkToFile(CopyWithScrap(1));
   EXPECT_EQ(Load()->GetScrap(), 1);

@@ -4,7 +4,6 @@
 #include "engine/base/main_thread.h"
 #include "engine/base/time.h"
 #include "engine/render/texture.h"
-#include "game/core/date_time_utilities.h"
 #include "game/core/game_settings.h"
 #include "game/profile/player_profile.h"
 #include "game/profile/player_profile_handler.h"
@@ -45,10 +44,9 @@ bool WarnOfCloudError(const std::string& error) {
 
 bool IsOpen(const SavedGameHandle& game) { return game && game->isOpen; }
 
+// The local copy is offered first, so it wins a tie.
 bool IsLater(const PlayerProfile& candidate, const PlayerProfile& kept) {
-  const auto candidateDate = DateTimeUtilities::TryParse(candidate.GetLastSaveDate());
-  const auto keptDate = DateTimeUtilities::TryParse(kept.GetLastSaveDate());
-  return candidateDate && keptDate && *candidateDate > *keptDate;
+  return candidate.GetSaveStamp().IsLaterThan(kept.GetSaveStamp());
 }
 
 // One load, kept alive by the answers that it waits for. Those that come too late are ignored.

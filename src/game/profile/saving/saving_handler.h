@@ -1,4 +1,5 @@
-// Loads the newer of the local and the cloud save, and saves the profile to both.
+// Loads whichever of the local and the cloud save holds the later play, and saves the profile to
+// both.
 #pragma once
 
 #include <functional>

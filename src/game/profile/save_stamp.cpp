@@ -1,0 +1,51 @@
+// The stamp's labels are part of the save format: never change one.
+#include "game/profile/save_stamp.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "game/core/date_time_utilities.h"
+
+namespace tg {
+namespace {
+
+constexpr const char* kCountLabel = "saveCount";
+constexpr const char* kLatestLabel = "latestSaveDate";
+
+// The later of two date texts; one that is no date loses.
+const std::string& Later(const std::string& one, const std::string& other) {
+  const auto oneDate = DateTimeUtilities::TryParse(one);
+  const auto otherDate = DateTimeUtilities::TryParse(other);
+  if (!oneDate) return other;
+  return otherDate && *otherDate > *oneDate ? other : one;
+}
+
+}  // namespace
+
+void SaveStamp::Renew(const std::string& saveDate) {
+  if (saveCount < INT_MAX) ++saveCount;
+  latestSaveDate = Later(saveDate, latestSaveDate);
+}
+
+void SaveStamp::AddTo(SaveChunk& chunk) const {
+  chunk.UpdateData(kCountLabel, saveCount);
+  chunk.UpdateData(kLatestLabel, latestSaveDate);
+}
+
+void SaveStamp::LoadFromChunk(const SaveChunk& chunk, const std::string& lastSaveDate) {
+  saveCount = 0;
+  chunk.GetData(kCountLabel, saveCount);
+  saveCount = std::max(saveCount, 0);
+  std::string stored;
+  chunk.GetData(kLatestLabel, stored);
+  latestSaveDate = Later(lastSaveDate, stored);
+}
+
+bool SaveStamp::IsLaterThan(const SaveStamp& other) const {
+  const auto latest = DateTimeUtilities::TryParse(latestSaveDate);
+  const auto otherLatest = DateTimeUtilities::TryParse(other.latestSaveDate);
+  if (latest && otherLatest && *latest != *otherLatest) return *latest > *otherLatest;
+  return saveCount > other.saveCount;
+}
+
+}  // namespace tg

@@ -1,0 +1,47 @@
+// `saves`: what the local save files and the stand-in's cloud slot hold, as the next load finds
+// them.
+#include "engine/base/files.h"
+#include "game/core/date_time_utilities.h"
+#include "game/profile/save_stamp.h"
+#include "game/profile/saving/file_handler.h"
+#include "game/profile/saving/saving_handler.h"
+#include "platform/local/local_services.h"
+#include "playtest/playtest.h"
+
+namespace tg {
+namespace {
+
+Json SecondsOf(const std::string& date) {
+  const std::optional<DateTime> parsed = DateTimeUtilities::TryParse(date);
+  return parsed ? Json(parsed->time_since_epoch().count()) : Json();
+}
+
+// Null for a copy that is absent or does not read.
+Json Describe(const std::optional<std::string>& bytes) {
+  if (!bytes) return nullptr;
+  const std::optional<SaveChunk> chunk = FileHandler::GetChunkFromBytes(AsBytes(*bytes));
+  std::string date;
+  if (!chunk || !chunk->GetData("lastSaveDate", date)) return nullptr;
+  SaveStamp stamp;
+  stamp.LoadFromChunk(*chunk, date);
+  double money = 0;
+  int scrap = 0, premium = 0;
+  chunk->GetData("money", money);
+  chunk->GetData("scrap", scrap);
+  chunk->GetData("premium", premium);
+  return {{"date", SecondsOf(date)},
+          {"latest", SecondsOf(stamp.GetLatestSaveDate())},
+          {"saves", stamp.GetSaveCount()},
+          {"money", money},
+          {"scrap", scrap},
+          {"premium", premium}};
+}
+
+const PlaytestCommand kSaves("saves", [](Arguments&, Json& answer) {
+  const std::optional<std::string> local = FileHandler::GetLoadFilePath();
+  answer["local"] = Describe(local ? ReadFile(*local) : std::nullopt);
+  answer["cloud"] = Describe(ReadFile(LocalSavedGamePath(SavingHandler::cloudSaveName)));
+});
+
+}  // namespace
+}  // namespace tg
