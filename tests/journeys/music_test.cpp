@@ -1,4 +1,6 @@
+#include "engine/scene/scenes.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/scene_handler.h"
 #include "game/core/timescale_manager.h"
 #include "support/engine_test.h"
 
@@ -21,7 +23,17 @@ TEST_F(MusicJourney, ARunOpensOnItsBiomesLeadInAndCutsToTheTuneWithAWhoop) {
   EXPECT_EQ(MusicName(), "Music_Gameplay");
   EXPECT_EQ(Audio::StartCount("event:/Effects/SFX_FruitYeehaw"), 1);
   EXPECT_GT(Audio::StartCount("event:/Effects/SFX_FruitRoll"), 0);
-  EXPECT_GT(Audio::StartCount("event:/Effects/SFX_TrickComplete"), 0) << "the flight scores";
+  EXPECT_EQ(Audio::StartCount("event:/Effects/SFX_TrickComplete"), 0) << "only a combo chimes";
+}
+
+TEST_F(MusicJourney, TheMenusTuneFollowsTheJingleUnderTheTitleAndCarriesOnIntoTheMenu) {
+  Wait(4);
+  ASSERT_EQ(Scenes::ActiveName(), SceneHandler::Scenes::INITIALIZATION);
+  EXPECT_EQ(MusicName(), "Music_Menu");
+  Do("boot");
+  Wait(1);
+  EXPECT_EQ(MusicName(), "Music_Menu");
+  EXPECT_EQ(Audio::StartCount("event:/Music/Music_Menu"), 1);
 }
 
 TEST_F(MusicJourney, TheMenusAmbienceComesBackAfterAPause) {

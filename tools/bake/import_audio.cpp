@@ -36,7 +36,11 @@ Node ClipsOf(const SoundRecipe& recipe) { return MapOf({{"clip", Clip({Synthesis
 
 Node ClipsOf(const Score& score) {
   const RenderedScore rendered = RenderScore(score);
-  return MapOf({{"clip", Clip(rendered.loop)}, {"intro", Clip(rendered.intro)}});
+  Node loop = Clip(rendered.loop);
+  Node phraseEnds = Node::List();
+  for (const double end : rendered.phraseEnds) phraseEnds.items.push_back(Node::Number(end));
+  loop.Set("phraseEnds", phraseEnds);
+  return MapOf({{"clip", loop}, {"intro", Clip(rendered.intro)}});
 }
 
 template <class Recipe>
@@ -110,7 +114,7 @@ struct MusicRecipe {
 
   std::vector<Node> scores;
   Node pickedBy;  // The parameter whose value, from 1, picks the score.
-  Node endedBy;   // The parameter that silences the music at 1.
+  Node endedBy;   // The parameter that, at 1, ends the music with the tune's phrase.
   bool intro = true;
 };
 
@@ -129,8 +133,7 @@ void AddMusic(Content& content, const AssetSource& music, const std::set<std::st
     parameters.items.push_back(MapOf({{"name", recipe.pickedBy}, {"picksLayer", Flag(true)}}));
   }
   if (!recipe.endedBy.IsNull()) {
-    const Node falling = Node::List({Node::Number(1), Node::Number(0)});
-    parameters.items.push_back(MapOf({{"name", recipe.endedBy}, {"volume", falling}}));
+    parameters.items.push_back(MapOf({{"name", recipe.endedBy}, {"endsPhrase", Flag(true)}}));
   }
   const std::string path = "event:/Music/" + music.name;
   content.Add("AudioEvent", path,

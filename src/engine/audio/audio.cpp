@@ -87,6 +87,48 @@ int WantedLayer(const Instance& instance) {
   return 0;
 }
 
+// Its ending parameter is set: it ends with the phrase of its tune, or goes on in the music that
+// takes it over.
+bool EndsWithPhrase(const Instance& instance) {
+  const std::vector<AudioParameter>& declared = instance.event->parameters;
+  for (size_t i = 0; i < declared.size(); ++i) {
+    if (declared[i].endsPhrase && instance.parameters[i].target >= 1) return true;
+  }
+  return false;
+}
+
+// Fades out so as to fall silent as the phrase that is heard ends.
+void EndWithPhrase(Instance& instance) {
+  const AudioVoice::Place heard = instance.voice->Heard();
+  // An intro leads into the tune, and ends with it.
+  if (!heard.clip || heard.clip->phraseEnds.empty()) return;
+  const std::vector<float>& ends = heard.clip->phraseEnds;
+  const auto next = std::ranges::upper_bound(ends, heard.seconds);
+  if (next == ends.end() || *next - heard.seconds <= instance.event->fadeOut) {
+    instance.isFadingOut = true;
+  }
+}
+
+// Music that begins on the tune which ending music is playing goes on with that music's voice, so
+// that the tune is not started again in mid-phrase. Any other ending music makes way at once.
+bool TakeOverTune(Instance& instance) {
+  const AudioEvent& event = *instance.event;
+  bool isTaken = false;
+  for (auto& [id, other] : mixer->instances) {
+    if (&other == &instance || !other.voice || !other.isPlaying || !other.event->streamed ||
+        other.event->group != event.group || !EndsWithPhrase(other)) {
+      continue;
+    }
+    other.isFadingOut = true;
+    if (isTaken || other.voice->Tune() != event.layers[instance.layer].clip) continue;
+    instance.voice = std::move(other.voice);
+    instance.fade = other.fade;
+    other.isPlaying = false;
+    isTaken = true;
+  }
+  return isTaken;
+}
+
 void Fade(Instance& instance, float seconds) {
   const bool isLeavingLayer = instance.layer >= 0 && instance.layer != WantedLayer(instance);
   const bool isFalling = instance.isFadingOut || isLeavingLayer;
@@ -104,7 +146,7 @@ bool Sound(Instance& instance, float seconds) {
   const bool isBeginning = instance.layer < 0;
   if (isBeginning) instance.layer = WantedLayer(instance);
   if (!mixer->device) return event.loops;
-  if (isBeginning) {
+  if (isBeginning && !(event.streamed && TakeOverTune(instance))) {
     instance.voice =
         std::make_unique<AudioVoice>(*mixer->device, event, event.layers[instance.layer]);
   }
@@ -121,7 +163,9 @@ bool Sound(Instance& instance, float seconds) {
     pitch *= event.parameters[i].PitchAt(parameter.value);
   }
   const float pan = instance.offset.x / std::hypot(distance, kPanDistance);
-  return instance.voice->Update(mixer->isSuspended ? 0 : gain, pitch, pan);
+  const bool isSounding = instance.voice->Update(mixer->isSuspended ? 0 : gain, pitch, pan);
+  if (event.streamed && !instance.isFadingOut && EndsWithPhrase(instance)) EndWithPhrase(instance);
+  return isSounding;
 }
 
 // The voice lingers for a moment at no volume, so that the device ramps it down without a click.
@@ -148,6 +192,11 @@ void EventInstance::Start() {
 void EventInstance::Stop(StopMode mode) {
   Instance* instance = FindInstance(id);
   if (!instance) return;
+  // Its phrase ends it, unless other music takes it over first.
+  if (mode == StopMode::AllowFadeOut && instance->voice && instance->event->streamed &&
+      EndsWithPhrase(*instance)) {
+    return;
+  }
   instance->isFadingOut = true;
   if (mode == StopMode::Immediate) instance->isPlaying = false;
 }

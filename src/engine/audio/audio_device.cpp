@@ -18,13 +18,14 @@ constexpr float kMasterGain = 1.5f;
 constexpr int kStreamBufferCount = 12;
 constexpr size_t kStreamBufferFrames = 8192;
 
-bool Fill(ALuint buffer, OggReader& reader, size_t frames) {
+// The frames filled: none at the end of the clip.
+size_t Fill(ALuint buffer, OggReader& reader, size_t frames) {
   const std::vector<int16_t> samples = reader.Read(frames);
-  if (samples.empty()) return false;
+  if (samples.empty()) return 0;
   alBufferData(buffer, reader.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
                samples.data(), static_cast<ALsizei>(std::span(samples).size_bytes()),
                reader.SampleRate());
-  return true;
+  return samples.size() / static_cast<size_t>(reader.Channels());
 }
 
 ALint SourceValue(ALuint source, ALenum name) {
@@ -129,10 +130,23 @@ bool AudioVoice::Update(float gain, float pitch, float pan) {
   return hasMore;
 }
 
+AudioVoice::Place AudioVoice::Heard() const {
+  // The source counts from the start of its queue, which holds no buffer played to its end.
+  auto offset = static_cast<size_t>(std::max(SourceValue(source, AL_SAMPLE_OFFSET), 0));
+  for (const Queued& buffer : queued) {
+    if (offset < buffer.frames) {
+      return {buffer.clip, static_cast<double>(buffer.start + offset) / stream->SampleRate()};
+    }
+    offset -= buffer.frames;
+  }
+  return {};
+}
+
 void AudioVoice::FeedStream() {
   for (int played = SourceValue(source, AL_BUFFERS_PROCESSED); played > 0; --played) {
     ALuint buffer = 0;
     alSourceUnqueueBuffers(source, 1, &buffer);
+    if (!queued.empty()) queued.pop_front();
     Refill(buffer);
   }
 }
@@ -141,15 +155,21 @@ void AudioVoice::StartStream(const AudioClip& clip) {
   std::shared_ptr<const std::string> ogg = clip.Ogg();
   stream = std::make_unique<OggReader>(BytesOf(*ogg));
   streamOgg = std::move(ogg);
+  streamClip = &clip;
+  streamRead = 0;
 }
 
 void AudioVoice::Refill(unsigned buffer) {
-  if (!stream || !Fill(buffer, *stream, kStreamBufferFrames)) {
+  size_t frames = stream ? Fill(buffer, *stream, kStreamBufferFrames) : 0;
+  if (frames == 0) {
     if (!nextClip) return;
     StartStream(*nextClip);
     if (!loops) nextClip = nullptr;
-    if (!Fill(buffer, *stream, kStreamBufferFrames)) return;
+    frames = Fill(buffer, *stream, kStreamBufferFrames);
+    if (frames == 0) return;
   }
+  queued.push_back({streamClip, streamRead, frames});
+  streamRead += frames;
   alSourceQueueBuffers(source, 1, &buffer);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <vector>
@@ -51,7 +52,23 @@ class AudioVoice {
   // `pan` runs from -1 (left) to 1. False once the sound has ended.
   bool Update(float gain, float pitch, float pan);
 
+  struct Place {
+    const AudioClip* clip = nullptr;
+    double seconds = 0;
+  };
+  // Of a stream: what is heard now, and how far into it.
+  Place Heard() const;
+  // Of a stream: the clip that it repeats, after its intro.
+  const AudioClip* Tune() const { return loops ? nextClip : nullptr; }
+
  private:
+  // A buffer on the source's queue, from `start` frames into its clip.
+  struct Queued {
+    const AudioClip* clip;
+    size_t start;
+    size_t frames;
+  };
+
   void FeedStream();
   void StartStream(const AudioClip& clip);
   void Refill(unsigned buffer);
@@ -60,6 +77,9 @@ class AudioVoice {
   std::vector<unsigned> streamBuffers;
   std::shared_ptr<const std::string> streamOgg;  // What `stream` reads; it goes first.
   std::unique_ptr<OggReader> stream;
+  const AudioClip* streamClip = nullptr;
+  size_t streamRead = 0;  // Frames.
+  std::deque<Queued> queued;
   const AudioClip* nextClip = nullptr;
   bool loops = false;
   bool hasStarted = false;

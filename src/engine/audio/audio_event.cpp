@@ -18,7 +18,10 @@ float Sample(const std::vector<float>& values, float at) {
 REGISTER_ASSET(AudioClip);
 REGISTER_ASSET(AudioEvent);
 
-void AudioClip::Describe(Fields& fields) { REQUIRED_FIELD(ogg); }
+void AudioClip::Describe(Fields& fields) {
+  REQUIRED_FIELD(ogg);
+  FIELD(phraseEnds);
+}
 
 void AudioClip::OnLoaded(Fields&) {
   // A minute of music takes most of a megabyte, and only one piece plays at a time.
@@ -47,6 +50,7 @@ void AudioParameter::Describe(Fields& fields) {
   FIELD(volume);
   FIELD(pitch);
   FIELD(picksLayer);
+  FIELD(endsPhrase);
 }
 
 float AudioParameter::VolumeAt(float value) const { return Sample(volume, value); }

@@ -18,6 +18,8 @@ class AudioClip : public Asset {
   // and is read from its bundle again when next asked for.
   std::shared_ptr<const std::string> Ogg() const;
 
+  std::vector<float> phraseEnds;  // Of a tune: seconds into it at which each of its phrases ends.
+
  private:
   std::string ogg;  // Only while loading.
   std::shared_ptr<const std::string> kept;
@@ -38,6 +40,7 @@ struct AudioParameter {
   std::vector<float> volume;  // Spread over the values 0 to 1.
   std::vector<float> pitch;   // Likewise; 2 is an octave up.
   bool picksLayer = false;    // The value 1 plays the first layer, and so on.
+  bool endsPhrase = false;    // At 1 the music ends with the phrase of its tune that plays.
 };
 
 struct AudioLayer {

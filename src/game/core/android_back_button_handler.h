@@ -5,6 +5,8 @@
 
 namespace tg {
 
+class SoundEffect;
+
 class AndroidBackButtonHandler : public Component {
  public:
   using Callback = Event<>;
@@ -19,10 +21,14 @@ class AndroidBackButtonHandler : public Component {
   }
   static std::string DebugInvocationList();
 
+  void Describe(Fields& fields) override;
   void OnFrame() override;
 
  private:
   void AskToExit();
+  void StepBack() const;
+
+  const SoundEffect* backSound = nullptr;  // The on-screen back arrow's.
 
   static inline Callback OnPressed;
   static inline Callback OnPressedUncovered;

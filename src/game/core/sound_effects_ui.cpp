@@ -21,9 +21,12 @@ void SoundEffectsUI::OnPointerClick(const PointerEvent&) {
   if (!m_Button) OnSubmit();
 }
 
-void SoundEffectsUI::OnSubmit() {
-  if (!submitSound) return;
-  AudioManager::PlaySound(submitSound);
+void SoundEffectsUI::OnSubmit() { Submit(submitSound); }
+
+void SoundEffectsUI::Submit(const SoundEffect* sound) {
+  if (!sound) return;
+  ++submitCount;
+  AudioManager::PlaySound(sound);
   HapticsHandler::Vibrate(HapticsHandler::VibrateType::Selection);
 }
 

@@ -14,8 +14,15 @@ class SoundEffectsUI : public Component, public IPointerHandler {
   void OnCreated() override;
   void OnPointerClick(const PointerEvent& event) override;
 
+  // What a control does when it is worked, by a finger or for the back key.
+  static void Submit(const SoundEffect* sound);
+  // How many controls have sounded: the back key sounds itself only when it worked none.
+  static int SubmitCount() { return submitCount; }
+
  private:
   void OnSubmit();
+
+  static inline int submitCount = 0;
 
   const SoundEffect* submitSound = nullptr;
   Ref<Button> m_Button;

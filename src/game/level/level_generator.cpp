@@ -1,7 +1,6 @@
 #include "game/level/level_generator.h"
 
 #include "engine/scene/scenes.h"
-#include "game/core/audio/biome_music.h"
 #include "game/core/potato_tester.h"
 #include "game/core/scene_handler.h"
 #include "game/core/timescale_manager.h"
@@ -134,8 +133,8 @@ void LevelGenerator::MoveWindowOn() {
                           currentBiome != followingBiome;
   if (activePathPieces[kAhead].GetBiome() == currentBiome &&
       activePathPieces[kBehind].GetBiome() != currentBiome) {
+    // Only light and sky: the run keeps the tune it began with.
     ApplyBiomeRenderSettings(*currentBiome, LIGHTING_BLEND_TRANSITION_TIME);
-    if (auto* music = FindInScene<BiomeMusicPlayer>()) music->PlayMusic();
   }
   activePathPieces[kBehind].SelfDestruct();
   activePathPieces.erase(activePathPieces.begin());

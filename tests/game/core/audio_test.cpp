@@ -85,13 +85,95 @@ TEST_F(AudioTest, MusicSwitchedOffStaysSilentThroughAMuffleFade) {
   EXPECT_LT(SettledLevel(), kSilence);
 }
 
+// Thrown off and on under an open panel, each group comes back to the panel's level, whether the
+// muffle has settled or is still falling, and rises with the rest when the panel closes.
+TEST_F(AudioTest, AGroupSwitchedBackOnUnderAMuffleJoinsIt) {
+  const VolumeGroup music = Audio::GetGroup(AudioManager::MUSIC_VCA_PATH);
+  const VolumeGroup effects = Audio::GetGroup(AudioManager::SFX_VCA_PATH);
+  const struct {
+    void (*flip)(bool);
+    const VolumeGroup& flipped;
+    const VolumeGroup& other;
+  } switches[] = {{AudioManager::SetMusicOnOff, music, effects},
+                  {AudioManager::SetSoundEffectsOnoff, effects, music}};
+  for (const auto& group : switches) {
+    for (const int framesIntoTheMuffle : {30, 6}) {
+      SCOPED_TRACE(framesIntoTheMuffle);
+      AudioManager::MuffleSound();
+      RunFrames(framesIntoTheMuffle);
+      group.flip(false);
+      group.flip(true);
+      EXPECT_FLOAT_EQ(group.flipped.GetVolume(), group.other.GetVolume());
+      RunFrames(30);
+      EXPECT_FLOAT_EQ(group.flipped.GetVolume(), AudioManager::audioMuffleLevel);
+
+      AudioManager::UnMuffleSound();
+      float before = group.flipped.GetVolume();
+      for (int frame = 0; frame < 30; ++frame) {
+        RunFrames(1);
+        EXPECT_GE(group.flipped.GetVolume(), before) << "frame " << frame;
+        before = group.flipped.GetVolume();
+      }
+      EXPECT_FLOAT_EQ(before, AudioManager::audioMasterLevel);
+    }
+  }
+  EXPECT_FLOAT_EQ(Audio::GetGroup(AudioManager::UI_VCA_PATH).GetVolume(), 1);
+}
+
 TEST_F(AudioTest, MusicPlaysOnThroughItsIntroAndItsLoopWithoutRestarting) {
   AudioManager::PlayMusic(Music("Music_Meadow"));
   for (int i = 0; i < 75 * 2; ++i) ASSERT_GT(Listen(0.5).x, 0.004f) << "after " << i / 2 << " s";
   AudioManager::PlayMusic(Music("Music_Meadow"));
   EXPECT_EQ(Audio::StartCount(Music("Music_Meadow")->GetEventName()), 1);
+}
+
+// The meadow's tune is in 4/4 at 144 beats a minute: its lead-in is 2 bars, and its first phrase
+// 8 more. Ended during that phrase, it plays on and falls silent as the phrase ends.
+TEST_F(AudioTest, MusicEndedByItsParameterPlaysOnToTheEndOfThePhrase) {
+  constexpr double kBar = 4 * 60.0 / 144;
+  AudioManager::PlayMusic(Music("Music_Meadow"));
+  Listen(4 * kBar);
   AudioManager::Set_MusicParameterValue("Gameplay Music", "EndTrigger", 1);
-  EXPECT_LT(SettledLevel(), kSilence);
+  AudioManager::StopMusic();
+  Listen(9.3 * kBar - 4 * kBar);
+  EXPECT_GT(Listen(0.2 * kBar).x, 0.01f);
+  Listen(0.5 * kBar + 0.1);
+  EXPECT_LT(Listen(0.5).x, kSilence);
+}
+
+// The run's lead-in goes on into its tune; when the fruit lands, the run's tune takes over where
+// the music is, be it still in the lead-in, just past it, or deep in the first phrase, and the
+// mix is the same as if nothing had happened.
+TEST_F(AudioTest, TheRunsTuneTakesOverFromTheLeadInWithoutStartingAgain) {
+  constexpr double kFrame = 1.0 / 60;
+  const auto levels = [&](double seconds, double landing) {
+    std::vector<float> heard;
+    AudioManager::PlayMusic(Music("Music_Meadow"));
+    for (double time = 0; time < seconds; time += kFrame) {
+      if (std::abs(time - (landing - 0.2)) < kFrame / 2) {
+        AudioManager::Set_MusicParameterValue("Gameplay Music", "EndTrigger", 1);
+        AudioManager::StopMusic();
+      }
+      if (std::abs(time - landing) < kFrame / 2) {
+        AudioManager::PlayMusic(Music("Music_Gameplay"));
+        AudioManager::Set_MusicParameterValue("Gameplay Music", "MidRun", 1);
+      }
+      heard.push_back(Listen(kFrame).x);
+    }
+    AudioManager::StopMusic();
+    EXPECT_LT(SettledLevel(), kSilence);
+    return heard;
+  };
+  constexpr double kLength = 18;
+  const std::vector<float> alone = levels(kLength, kLength * 2);
+  for (const double landing : {3.0, 3.5, 14.5}) {
+    SCOPED_TRACE(landing);
+    const std::vector<float> taken = levels(kLength, landing);
+    for (size_t frame = 0; frame < alone.size(); ++frame) {
+      ASSERT_NEAR(taken[frame], alone[frame], alone[frame] * 0.02f + 1e-5f)
+          << "at " << static_cast<double>(frame) * kFrame << " s";
+    }
+  }
 }
 
 TEST_F(AudioTest, MusicStaysInMemoryOnlyWhilePlayedAndPlaysAgainFromItsBundle) {

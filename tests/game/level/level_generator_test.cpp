@@ -1,4 +1,5 @@
 #include "engine/render/render_settings.h"
+#include "game/core/audio/sound_effect.h"
 #include "game/core/object_pool.h"
 #include "game/core/timescale_manager.h"
 #include "game/level/biome_art_kit.h"
@@ -106,7 +107,7 @@ TEST_F(LevelGeneratorTest, PiecesFollowTheirFrequenciesAndAlwaysJoin) {
   EXPECT_EQ(endings, 1);
 }
 
-TEST_F(LevelGeneratorTest, TheLightBlendsOnEnteringTheNextBiome) {
+TEST_F(LevelGeneratorTest, TheLightBlendsOnEnteringTheNextBiomeAndTheTuneHolds) {
   LoadRun();
   const BiomeArtKit& meadow = *AssetLoader::LoadBiome("Moo Meadows")->GetArtKit();
   const BiomeArtKit& ice = *AssetLoader::LoadBiome("Icy Incline")->GetArtKit();
@@ -114,6 +115,9 @@ TEST_F(LevelGeneratorTest, TheLightBlendsOnEnteringTheNextBiome) {
   RollOnTo("Mountain Pass");
   Wait(0.2);
   EXPECT_EQ(now.fogColor, meadow.GetFogColor());
+  const auto& music = AudioManager::instance->GetMusicPlaying();
+  ASSERT_TRUE(music);
+  const std::string tune = music->name;
 
   EnterNextPiece();
   Wait(0.45);
@@ -124,6 +128,9 @@ TEST_F(LevelGeneratorTest, TheLightBlendsOnEnteringTheNextBiome) {
   EXPECT_EQ(now.skybox->GetFloat("_Blend"), 0);
   EXPECT_EQ(now.skybox->GetTexture("_FrontTex"), ice.GetSkybox(0));
   EXPECT_EQ(Assets::Find<Material>("Meadow Sky")->GetTexture("_FrontTex"), meadow.GetSkybox(0));
+  ASSERT_TRUE(music);
+  EXPECT_EQ(music->name, tune);
+  EXPECT_EQ(Audio::StartCount(Assets::Find<MusicReference>("Music_Ice")->GetEventName()), 0);
 }
 
 TEST_F(LevelGeneratorTest, TheTutorialSlopeKeepsItsOrderAndHasMarketsOnlyWhenAllowed) {

@@ -41,6 +41,32 @@ TEST_F(RunFeedbackTest, LoopsFollowTheBodyAndComeBackAfterAPause) {
   EXPECT_THAT(Loops(), UnorderedElementsAre(Loop("SFX_FruitRoll")));
 }
 
+// A trick sounds only when it adds to a combo, and not again while it goes on.
+TEST_F(RunFeedbackTest, OnlyAChangeOfTrickWithinACombosChimes) {
+  Roll("Apple");
+  const auto starts = [](const char* effect) {
+    return Audio::StartCount(Assets::Find<SoundEffect>(effect)->GetEventName());
+  };
+  const struct {
+    PlayerTrickTypes type;
+    int combo;
+    int chimes;
+  } tricks[] = {
+      {PlayerTrickTypes::AirTime, 1, 0},   {PlayerTrickTypes::GoodLanding, 0, 0},
+      {PlayerTrickTypes::GreatJump, 2, 1}, {PlayerTrickTypes::GreatJump, 3, 0},
+      {PlayerTrickTypes::WallRide, 3, 1},  {PlayerTrickTypes::AirTime, 1, 0},
+  };
+  const int completes = starts("SFX_TrickComplete");
+  for (const auto& trick : tricks) {
+    const int before = starts("SFX_TrickMultiplier");
+    PlayerScoreTracker::OnPlayerPerformedTrick.Raise(trick.type, 10, trick.combo);
+    Wait(0.1);
+    EXPECT_EQ(starts("SFX_TrickMultiplier") - before, trick.chimes)
+        << static_cast<int>(trick.type) << " at a combo of " << trick.combo;
+  }
+  EXPECT_EQ(starts("SFX_TrickComplete"), completes);
+}
+
 TEST_F(RunFeedbackTest, CameraKeepsTheFruitInViewThroughFlicksAndJumps) {
   Roll("Apple");
   const auto watch = [](double seconds) {

@@ -121,6 +121,15 @@ RenderedScore RenderScore(const Score& score) {
     WrapTail(loop, loopLength);
     Limit(loop);
   }
+  int bars = 0;
+  for (const auto* sections : {&score.intro, &score.form}) {
+    for (const ScoreSection& section : *sections) {
+      bars += HarmonyOf(section).BarCount();
+      if (sections == &score.intro) continue;
+      const size_t end = SamplesIn(SecondsAt(score, bars)) - introLength;
+      rendered.phraseEnds.push_back(static_cast<double>(end) / kBakeSampleRate);
+    }
+  }
   return rendered;
 }
 

@@ -42,6 +42,7 @@ struct Score {
 struct RenderedScore {
   Recording intro;
   Recording loop;
+  std::vector<double> phraseEnds;  // Seconds into the loop at which each section of the form ends.
 };
 
 // Throws std::runtime_error, naming the track, at a mistake in the notation.

@@ -154,21 +154,24 @@ void AudioManager::SetMuffled(bool muffled) {
 Routine AudioManager::Fade(float from, float to) {
   for (float progress = 0; progress < 1;) {
     progress += Time::RealDelta() / timeToMuffle;
-    if (isMusicOn) musicVca.SetVolume(Lerp(from, to, progress));
-    if (isSoundEffectsOn) soundEffectsVca.SetVolume(Lerp(from, to, progress));
+    muffledLevel = Lerp(from, to, progress);
+    if (isMusicOn) musicVca.SetVolume(muffledLevel);
+    if (isSoundEffectsOn) soundEffectsVca.SetVolume(muffledLevel);
     co_await NextFrame();
   }
 }
 
+// A group switched on under a muffle joins it where it stands, so that its end does not dip.
 void AudioManager::SetMusicOnOff(bool musicOn) {
   if (!instance) return;
-  instance->musicVca.SetVolume(musicOn ? audioMasterLevel : 0);
+  instance->musicVca.SetVolume(musicOn ? instance->muffledLevel : 0);
   instance->isMusicOn = musicOn;
 }
 
 void AudioManager::SetSoundEffectsOnoff(bool soundsOn) {
   if (!instance) return;
-  instance->soundEffectsVca.SetVolume(soundsOn ? audioMasterLevel : 0);
+  instance->soundEffectsVca.SetVolume(soundsOn ? instance->muffledLevel : 0);
+  // The interface is never muffled.
   instance->uiVca.SetVolume(soundsOn ? audioMasterLevel : 0);
   instance->isSoundEffectsOn = soundsOn;
 }

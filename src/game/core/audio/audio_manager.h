@@ -74,6 +74,8 @@ class AudioManager : public Component, public Singleton<AudioManager> {
   std::optional<SoundInstance> musicPlaying;
   VolumeGroup musicVca, soundEffectsVca, uiVca;
   RoutineHandle fading;
+  // What the muffle gives the switched-on music and effect groups, through its fade too.
+  float muffledLevel = audioMasterLevel;
   bool isMuffled = false;
   bool isMusicOn = true;
   bool isSoundEffectsOn = true;

@@ -70,17 +70,16 @@ bool CharacterAudioPlayer::IsLastBody() const {
 }
 
 void CharacterAudioPlayer::OnFrame() {
-  // A pause stops every loop; forgetting them here starts them again after it.
-  if (TimescaleManager::IsPaused()) {
-    isRolling = inAir = false;
-    return;
-  }
+  if (TimescaleManager::IsPaused()) return ForgetLoops();
   UpdateState();
   UpdateLowHealth();
   if (targetPlayer->HasVehicleReference()) return SilenceForRide();
   UpdateGround();
   UpdateWall();
 }
+
+// A pause, and the market's, stop every loop: forgetting them starts again those that still apply.
+void CharacterAudioPlayer::ForgetLoops() { isRolling = inAir = isLowHealthActive = false; }
 
 void CharacterAudioPlayer::StartRolling() {
   currentState = VisualState::Rolling;
@@ -153,8 +152,7 @@ void CharacterAudioPlayer::OnJump(float jumpPercentage) {
 
 // Air time scores in every frame aloft, so only a change of trick is heard.
 void CharacterAudioPlayer::OnTrickComplete(PlayerTrickTypes trickType, float, int currentCombo) {
-  if (std::exchange(previousTrickType, trickType) == trickType) return;
-  if (currentCombo <= 1) return AudioManager::PlaySound(audioDefinition->trickComplete);
+  if (std::exchange(previousTrickType, trickType) == trickType || currentCombo <= 1) return;
   AudioManager::PlaySound(audioDefinition->trickMultiplier);
   MaybeCheer();
 }

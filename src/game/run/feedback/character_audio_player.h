@@ -23,6 +23,7 @@ class CharacterAudioPlayer : public Component {
   void OnDisabled() override;
 
  private:
+  void ForgetLoops();
   void StartRolling();
   void UpdateState();
   void UpdateLowHealth();
