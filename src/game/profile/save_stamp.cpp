@@ -11,6 +11,8 @@ namespace {
 
 constexpr const char* kCountLabel = "saveCount";
 constexpr const char* kLatestLabel = "latestSaveDate";
+// Written only while set, so a save without it is not marked.
+constexpr const char* kCloudUnheardLabel = "cloudUnheard";
 
 // The later of two date texts; one that is no date loses.
 const std::string& Later(const std::string& one, const std::string& other) {
@@ -30,12 +32,15 @@ void SaveStamp::Renew(const std::string& saveDate) {
 void SaveStamp::AddTo(SaveChunk& chunk) const {
   chunk.UpdateData(kCountLabel, saveCount);
   chunk.UpdateData(kLatestLabel, latestSaveDate);
+  if (cloudUnheard) chunk.UpdateData(kCloudUnheardLabel, 1);
 }
 
 void SaveStamp::LoadFromChunk(const SaveChunk& chunk, const std::string& lastSaveDate) {
   saveCount = 0;
-  chunk.GetData(kCountLabel, saveCount);
+  isCountStored = chunk.GetData(kCountLabel, saveCount);
   saveCount = std::max(saveCount, 0);
+  cloudUnheard = false;
+  chunk.GetData(kCloudUnheardLabel, cloudUnheard);
   std::string stored;
   chunk.GetData(kLatestLabel, stored);
   latestSaveDate = Later(lastSaveDate, stored);
@@ -46,6 +51,10 @@ bool SaveStamp::IsLaterThan(const SaveStamp& other) const {
   const auto otherLatest = DateTimeUtilities::TryParse(other.latestSaveDate);
   if (latest && otherLatest && *latest != *otherLatest) return *latest > *otherLatest;
   return saveCount > other.saveCount;
+}
+
+bool SaveStamp::HoldsMoreSavesThan(const SaveStamp& other) const {
+  return isCountStored && other.isCountStored && saveCount > other.saveCount;
 }
 
 }  // namespace tg

@@ -1,5 +1,6 @@
 // How far a profile's line of saves has come, which tells two copies of it apart even where a
-// clock went back: how many saves it has made, and the latest date that any of them bore.
+// clock went back: how many saves it has made, and the latest date that any of them bore. It also
+// marks a line begun while the cloud could not be heard, which may have a copy elsewhere.
 #pragma once
 
 #include <string>
@@ -21,6 +22,13 @@ class SaveStamp {
   // same one, or one that is no date, the one with more saves. A last-save date behind the latest
   // was set by a clock that went back, so it decides nothing.
   bool IsLaterThan(const SaveStamp& other) const;
+  // True only when both counts were stored and this one is the higher. The dates of two lines of
+  // saves begun apart say nothing about which holds more play; a count does, where it is known.
+  bool HoldsMoreSavesThan(const SaveStamp& other) const;
+
+  // Set on a new profile while its start could not hear the cloud, whose copy it has never seen.
+  bool IsCloudUnheard() const { return cloudUnheard; }
+  void SetCloudUnheard(bool unheard) { cloudUnheard = unheard; }
 
   int GetSaveCount() const { return saveCount; }
   const std::string& GetLatestSaveDate() const { return latestSaveDate; }
@@ -28,6 +36,9 @@ class SaveStamp {
  private:
   int saveCount = 0;
   std::string latestSaveDate;
+  // False for a copy saved before there were stamps, whose count of saves is not known.
+  bool isCountStored = true;
+  bool cloudUnheard = false;
 };
 
 }  // namespace tg

@@ -194,19 +194,23 @@ TEST_F(Saving, AKillAtAnyMomentLeavesTheLastSaveOrTheOneUnderWay) {
 struct SignedIn : SignInService {
   void SignIn(std::function<void(bool)>) override {}
   void SignOut() override {}
-  bool IsSignedIn() const override { return true; }
+  bool IsSignedIn() const override { return signedIn; }
+
+  bool signedIn = true;
 };
 
 struct FakeCloud : SavedGamesService {
   void FetchAll(ListAnswer answer) override {
-    Later([=, this] { answer({slot}, ""); });
+    Later([=, this] {
+      answer(isListEmpty ? std::vector<SavedGameHandle>{} : std::vector{slot}, listError);
+    });
   }
   void Open(const std::string&, OpenAnswer answer) override {
     ++openings;
     Later([=, this] { answer(slot, openError); });
   }
   void Read(SavedGameHandle, ReadAnswer answer) override {
-    Later([=, this] { answer(slot, data, ""); });
+    Later([=, this] { answer(slot, data, readError); });
   }
   void Write(SavedGameHandle, Bytes bytes, SavedGameInfoUpdate update,
              WriteAnswer answer) override {
@@ -223,8 +227,9 @@ struct FakeCloud : SavedGamesService {
   SavedGameHandle slot = std::make_shared<SavedGame>(SavedGame{"Tumblegrove_Save", true, 100});
   Bytes data;
   SavedGameInfoUpdate info;
-  std::string openError, writeError;
+  std::string listError, openError, readError, writeError;
   std::function<void()> saveDuringWrite;
+  bool isListEmpty = false;
   bool silent = false;
   int openings = 0;
 };
@@ -232,10 +237,11 @@ struct FakeCloud : SavedGamesService {
 class CloudSaving : public Saving {
  protected:
   CloudSaving() {
-    Platform().signIn = std::make_shared<SignedIn>();
+    Platform().signIn = signIn;
     Platform().savedGames = cloud;
   }
 
+  std::shared_ptr<SignedIn> signIn = std::make_shared<SignedIn>();
   std::shared_ptr<FakeCloud> cloud = std::make_shared<FakeCloud>();
 };
 
@@ -256,6 +262,7 @@ struct StoredCopy {
   const char* lastSave;
   const char* latest = nullptr;
   int saves = 0;
+  bool isCloudUnheard = false;
 };
 
 struct Arbitration {
@@ -272,6 +279,7 @@ SaveChunk Stored(const StoredCopy& copy, int scrap) {
   if (copy.latest) {
     chunk.UpdateData("saveCount", copy.saves);
     chunk.UpdateData("latestSaveDate", copy.latest);
+    if (copy.isCloudUnheard) chunk.UpdateData("cloudUnheard", 1);
     return chunk;
   }
   for (std::vector<SaveData>& list : *chunk.saveDataEntries) {
@@ -310,12 +318,86 @@ TEST_F(CloudSaving, TheCopyThatHoldsTheLaterPlayWinsWhateverTheClockDid) {
        {kNoon},
        false},
       {"dates that are no dates", {"soon", "soon", 3}, {"later", "later", 2}, false},
+      {"a new profile begun unheard, later by date than the cloud's longer line",
+       {kAYearLater, kAYearLater, 12, true},
+       {kNoon, kNoon, 300},
+       true},
+      {"a new profile begun unheard, with as many saves as the cloud's",
+       {kAYearLater, kAYearLater, 300, true},
+       {kNoon, kNoon, 300},
+       true},
+      {"a new profile begun unheard, with one save more than the cloud's",
+       {kNoon, kNoon, 301, true},
+       {kAYearLater, kAYearLater, 300},
+       false},
+      {"a new profile begun unheard, and a cloud copy of no known count",
+       {kAYearLater, kAYearLater, 300, true},
+       {kNoon},
+       true},
   };
   for (const Arbitration& test : cases) {
     FileHandler::DeleteSaveFile();
     FileHandler::SaveChunkToFile(Stored(test.local, 1));
     cloud->data = FileHandler::GetBytesFromSaveChunk(Stored(test.cloud, 2));
     EXPECT_EQ(Load()->GetScrap(), test.cloudWins ? 2 : 1) << test.name;
+  }
+}
+
+// A new profile while the cloud is unheard may stand beside the player's progress in the cloud, so
+// it makes no cloud write until a load hears the cloud.
+TEST_F(CloudSaving, AProfileThatNeverHeardTheCloudMakesNoCloudWriteUntilALoadHearsIt) {
+  const StoredCopy marked{kNoon, kNoon, 3, true};
+  const StoredCopy fromBeforeTheStamp{kNoon};
+  struct LoadEnding {
+    const char* name;
+    std::function<void(FakeCloud&, SignedIn&)> answer;
+    const StoredCopy* local;
+    bool isMarked;
+  };
+  const LoadEnding cases[] = {
+      {"no answer in time", [](FakeCloud& cloud, SignedIn&) { cloud.silent = true; }, nullptr,
+       true},
+      {"an error while listing", [](FakeCloud& cloud, SignedIn&) { cloud.listError = "offline"; },
+       nullptr, true},
+      {"an error while opening", [](FakeCloud& cloud, SignedIn&) { cloud.openError = "offline"; },
+       nullptr, true},
+      {"a slot that does not open", [](FakeCloud& cloud, SignedIn&) { cloud.slot->isOpen = false; },
+       nullptr, true},
+      {"an error while reading", [](FakeCloud& cloud, SignedIn&) { cloud.readError = "offline"; },
+       nullptr, true},
+      {"a marked copy, and no answer again",
+       [](FakeCloud& cloud, SignedIn&) { cloud.silent = true; }, &marked, true},
+      {"a copy from before the mark, and no answer",
+       [](FakeCloud& cloud, SignedIn&) { cloud.silent = true; }, &fromBeforeTheStamp, false},
+      {"signed out", [](FakeCloud&, SignedIn& signIn) { signIn.signedIn = false; }, nullptr, false},
+      {"a list with no saves", [](FakeCloud& cloud, SignedIn&) { cloud.isListEmpty = true; },
+       nullptr, false},
+      {"an empty slot", [](FakeCloud&, SignedIn&) {}, nullptr, false},
+      {"bytes that are no profile",
+       [](FakeCloud& cloud, SignedIn&) {
+         cloud.data = {'n', 'o', 'p', 'e'};
+       },
+       nullptr, false},
+      {"a marked copy, and an empty slot", [](FakeCloud&, SignedIn&) {}, &marked, false},
+  };
+  for (const LoadEnding& test : cases) {
+    FileHandler::DeleteSaveFile();
+    if (test.local) FileHandler::SaveChunkToFile(Stored(*test.local, 1));
+    cloud = std::make_shared<FakeCloud>();
+    Platform().savedGames = cloud;
+    test.answer(*cloud, *signIn);
+    PlayerProfileHandler::PlayerProfileLoaded(Load());
+
+    cloud = std::make_shared<FakeCloud>();
+    Platform().savedGames = cloud;
+    signIn->signedIn = true;
+    EarnOneScrap();
+    RunFrames(3);
+    EXPECT_EQ(cloud->openings, test.isMarked ? 0 : 1) << test.name;
+    const auto saved = FileHandler::LoadChunkFromFile();
+    ASSERT_TRUE(saved) << test.name;
+    int mark = 0;
+    EXPECT_EQ(saved->GetData("cloudUnheard", mark), test.isMarked) << test.name;
   }
 }
 

@@ -36,6 +36,12 @@ float timeOfLastSave = 0;
 
 bool IsCloudAvailable() { return Platform().signIn->IsSignedIn(); }
 
+// A profile that has never heard the cloud would replace a copy that it has never seen.
+bool MayWriteToCloud() {
+  return IsCloudAvailable() &&
+         !PlayerProfileHandler::GetPlayerProfile().GetSaveStamp().IsCloudUnheard();
+}
+
 // True when there is an error.
 bool WarnOfCloudError(const std::string& error) {
   if (!error.empty()) LogWarning("CLOUD SAVE WARNING: {}", error);
@@ -44,9 +50,13 @@ bool WarnOfCloudError(const std::string& error) {
 
 bool IsOpen(const SavedGameHandle& game) { return game && game->isOpen; }
 
-// The local copy is offered first, so it wins a tie.
+// The local copy is offered first, so it wins a tie. One begun while the cloud was unheard is a
+// line of its own beside the cloud's, whose dates say nothing about which holds more play: it
+// keeps its place only with more saves.
 bool IsLater(const PlayerProfile& candidate, const PlayerProfile& kept) {
-  return candidate.GetSaveStamp().IsLaterThan(kept.GetSaveStamp());
+  const SaveStamp& keptStamp = kept.GetSaveStamp();
+  if (keptStamp.IsCloudUnheard()) return !keptStamp.HoldsMoreSavesThan(candidate.GetSaveStamp());
+  return candidate.GetSaveStamp().IsLaterThan(keptStamp);
 }
 
 // One load, kept alive by the answers that it waits for. Those that come too late are ignored.
@@ -58,6 +68,7 @@ class ProfileLoad : public std::enable_shared_from_this<ProfileLoad> {
   void Start() {
     FileHandler::LoadChunkFromFile([this](const SaveChunk& chunk) { return Offer(chunk); });
     if (!IsCloudAvailable()) return Complete();
+    cloud = Cloud::Unheard;
     WatchDeadline();
     Platform().savedGames->FetchAll(Answer(&ProfileLoad::OnListed));
   }
@@ -79,7 +90,7 @@ class ProfileLoad : public std::enable_shared_from_this<ProfileLoad> {
   void OnListed(std::vector<SavedGameHandle> games, std::string error) {
     if (WarnOfCloudError(error) || games.empty()) {
       LogInfo("No Saves!");
-      return Complete();
+      return error.empty() ? CompleteHavingHeard() : Complete();
     }
     OpenForReading();
     LogInfo("Found Saves!");
@@ -98,9 +109,10 @@ class ProfileLoad : public std::enable_shared_from_this<ProfileLoad> {
     if (WarnOfCloudError(error)) return Complete();
     if (!IsOpen(game) || (data.empty() && Time::Now() < kEmptySlotRetryTime))
       return OpenForReading();
-    if (data.empty()) return Complete();
-    if (const auto chunk = FileHandler::GetChunkFromBytes(data)) Offer(*chunk);
-    Complete();
+    if (!data.empty()) {
+      if (const auto chunk = FileHandler::GetChunkFromBytes(data)) Offer(*chunk);
+    }
+    CompleteHavingHeard();
   }
 
   // False for a chunk that is not a whole profile of this version.
@@ -116,9 +128,22 @@ class ProfileLoad : public std::enable_shared_from_this<ProfileLoad> {
     return true;
   }
 
+  void CompleteHavingHeard() {
+    cloud = Cloud::Heard;
+    Complete();
+  }
+
   void Complete() {
     completed = true;
-    if (!lastLoadedProfile) lastLoadedProfile = std::make_unique<PlayerProfile>();
+    const bool isNew = !lastLoadedProfile;
+    if (isNew) lastLoadedProfile = std::make_unique<PlayerProfile>();
+    // An unheard cloud may hold this player's progress, so a new profile is marked until a load
+    // hears it. Signed out, nothing was asked, and nothing is marked.
+    if (cloud != Cloud::NotAsked) {
+      SaveStamp stamp = lastLoadedProfile->GetSaveStamp();
+      if (cloud == Cloud::Heard || isNew) stamp.SetCloudUnheard(cloud == Cloud::Unheard);
+      lastLoadedProfile->SetSaveStamp(stamp);
+    }
     if (const auto& settings = lastLoadedProfile->GetLoadedSettings()) {
       GameSettings::LoadFromSaveChunk(*settings);
     }
@@ -130,6 +155,7 @@ class ProfileLoad : public std::enable_shared_from_this<ProfileLoad> {
   std::unique_ptr<PlayerProfile> lastLoadedProfile;
   const float deadline = Time::RealNow() + SavingHandler::kCloudLoadTimeLimit;
   bool completed = false;
+  enum class Cloud { NotAsked, Unheard, Heard } cloud = Cloud::NotAsked;
 };
 
 SaveChunk BuildStoredCopy() {
@@ -188,7 +214,7 @@ void OnCloudWritten(const std::string& error) {
   isCloudSaving = false;
   isSaveBeingWrittenToDisk = false;
   if (!WarnOfCloudError(error)) LogInfo("Game Saved using Game Services");
-  if (std::exchange(isCloudSaveOwed, false) && !savingRestricted && IsCloudAvailable())
+  if (std::exchange(isCloudSaveOwed, false) && !savingRestricted && MayWriteToCloud())
     StartCloudWrite();
 }
 
@@ -213,7 +239,7 @@ void SavingHandler::LoadPlayerProfile(OnLoadedAction loadCallback) {
 void SavingHandler::SavePlayerProfile() {
   if (savingRestricted) return;
   if (FileHandler::SaveChunkToFile(BuildStoredCopy())) OnSavedLocally.Raise();
-  if (isCloudWritingEnded || !IsCloudAvailable()) return;
+  if (isCloudWritingEnded || !MayWriteToCloud()) return;
   if (isCloudSaving && Time::RealNow() - timeOfCloudWriteStart > kLongestCloudWrite) {
     WarnOfCloudError("a write had no answer in time");
     isCloudSaving = false;
