@@ -344,8 +344,8 @@ TEST_F(CloudSaving, TheCopyThatHoldsTheLaterPlayWinsWhateverTheClockDid) {
 }
 
 // A new profile while the cloud is unheard may stand beside the player's progress in the cloud, so
-// it makes no cloud write until a load hears the cloud.
-TEST_F(CloudSaving, AProfileThatNeverHeardTheCloudMakesNoCloudWriteUntilALoadHearsIt) {
+// it neither writes nor deletes the cloud's copy until a load hears the cloud.
+TEST_F(CloudSaving, AProfileThatNeverHeardTheCloudLeavesItsCopyAloneUntilALoadHearsIt) {
   const StoredCopy marked{kNoon, kNoon, 3, true};
   const StoredCopy fromBeforeTheStamp{kNoon};
   struct LoadEnding {
@@ -391,6 +391,7 @@ TEST_F(CloudSaving, AProfileThatNeverHeardTheCloudMakesNoCloudWriteUntilALoadHea
     cloud = std::make_shared<FakeCloud>();
     Platform().savedGames = cloud;
     signIn->signedIn = true;
+    cloud->data = FileHandler::GetBytesFromSaveChunk(CopyWithScrap(40));
     EarnOneScrap();
     RunFrames(3);
     EXPECT_EQ(cloud->openings, test.isMarked ? 0 : 1) << test.name;
@@ -398,6 +399,10 @@ TEST_F(CloudSaving, AProfileThatNeverHeardTheCloudMakesNoCloudWriteUntilALoadHea
     ASSERT_TRUE(saved) << test.name;
     int mark = 0;
     EXPECT_EQ(saved->GetData("cloudUnheard", mark), test.isMarked) << test.name;
+
+    PlayerProfileHandler::DeletePlayerProfile();
+    RunFrames(3);
+    EXPECT_EQ(cloud->data.empty(), !test.isMarked) << test.name << ", deleted";
   }
 }
 

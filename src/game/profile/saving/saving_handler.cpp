@@ -249,7 +249,8 @@ void SavingHandler::SavePlayerProfile() {
 }
 
 void SavingHandler::DeleteSave() {
-  if (IsCloudAvailable())
+  // The cloud copy of a profile that never heard the cloud is another line's, not this one's.
+  if (MayWriteToCloud())
     OpenSlot([](SavedGameHandle game) { Platform().savedGames->Delete(game); });
   DeleteFileSaveOnly();
 }
