@@ -4,6 +4,7 @@
 #include "game/profile/player_profile.h"
 #include "game/profile/saving/saving_handler.h"
 #include "game/progression/challenges/challenge_displayer.h"
+#include "game/ui/menus/ui_handler.h"
 #include "support/game_process.h"
 #include "support/menu_journey.h"
 #include "support/screen_state.h"
@@ -90,6 +91,28 @@ TEST_F(ChallengeScreenTest, ARewardIsMarkedCollectedInTheSaveThatPaysIt) {
   EXPECT_TRUE(saved->GetChallengeProfile().GetProgress(FruitTypes::Apple).HasCollectedReward(0));
 }
 
+// The sale stores the run, and the screen that follows still fills the bars from before it.
+TEST_F(ChallengeScreenTest, AfterASaleTheBarsRiseFromWhereTheRunFoundThem) {
+  Apple().SetProgress(2, 0.2f);  // 150 of the 750 points.
+  Play({"autoplay 90 sell", "wait 2"});
+  const Json run = Do("state")["run"];
+  const double distance = run["distance"], scrap = run["scrap"], tricks = run["tricks"];
+  const float points = std::min(1.f, 0.2f + static_cast<float>(tricks) / 750);
+  Do("press Sell");
+  EXPECT_NEAR(Apple().GetProgress(2), points, 1e-5);
+
+  // The bars have risen for a frame when it is seen open.
+  ASSERT_TRUE(Playtest::WaitUntil(&UIHandler::IsMenuOpen_ChallengeUpdateMenu, 9));
+  EXPECT_THAT(Texts(), Not(Contains("Complete")));
+  EXPECT_THAT(Controls(), Not(Contains("Collect")));
+  Wait(1);
+  const long completed = (distance >= 500) + (scrap >= 15) + (points >= 1);
+  ASSERT_GT(completed, 0) << "the run is to complete a challenge";
+  EXPECT_EQ(std::ranges::count(Texts(), std::string("Complete")), completed);
+  EXPECT_EQ(std::ranges::count(Controls(), std::string("Collect")), completed);
+  EXPECT_NEAR(Apple().GetProgress(2), points, 1e-5) << "the screen adds the run again";
+}
+
 TEST_F(ChallengeScreenTest, TheViewerStartsAtTheFirstOpenChallengeAndWraps) {
   Apple().SetProgress(0, 1);
   SceneObject* canvas = SceneObject::Create("Canvas");
@@ -141,6 +164,60 @@ TEST(ChallengeKillTest, TheRunsProgressAndTheLevelItRaisedAreKept) {
   EXPECT_THAT(TextsOf(game.Do("state")),
               AllOf(Contains("Apple level 2"), Not(Contains("Apple level up!"))));
 }
+
+// A game killed anywhere from a sale to the end of the challenge screen that follows keeps the
+// run's progress, added once. A coconut's first level: 1500 m over runs, a ride in one run, 250
+// trick points in one run.
+struct SaleKill {
+  const char* name;
+  std::vector<std::string> sale;  // From the start of the run; the sale is the last command.
+  double secondsAfterSale;
+};
+
+void PrintTo(const SaleKill& kill, std::ostream* stream) { *stream << kill.name; }
+
+class ChallengeSaleKillTest : public testing::TestWithParam<SaleKill> {};
+
+TEST_P(ChallengeSaleKillTest, TheRunIsStoredOnce) {
+  const TemporaryFolder data;
+  const std::vector<std::string> seed = {"--seed", "7"};
+  Json run;
+  {
+    GameProcess game(data.Path(), seed);
+    game.Play({"boot", "skip-tutorials", "run 1 Coconut"});
+    for (const std::string& command : GetParam().sale) {
+      run = game.Do("state")["run"];
+      game.Do(command);
+    }
+    if (GetParam().secondsAfterSale > 0)
+      game.Do(fmt::format("wait {}", GetParam().secondsAfterSale));
+    game.Kill();
+  }
+  GameProcess game(data.Path(), seed);
+  game.Play({"boot", "wait 2"});
+  const Json stored = game.Do("saves")["local"]["challenges"]["Coconut"];
+  ASSERT_TRUE(stored.is_object()) << "no progress is stored";
+  EXPECT_EQ(stored["level"], 1);
+  EXPECT_NEAR(stored["progress"][0], run["distance"].get<double>() / 1500, 1e-4);
+  EXPECT_EQ(stored["progress"][1], std::min(run["mounts"].get<int>(), 1));
+  EXPECT_NEAR(stored["progress"][2], std::min(run["tricks"].get<double>() / 250, 1.), 1e-4);
+}
+
+const std::vector<std::string> kMarketSale = {"autoplay 90 sell", "wait 2", "press Sell"};
+const std::vector<std::string> kDeadSale = {"autoplay 12", "splat", "wait 2", "press Compost"};
+
+// The sold notice lasts 4 s before the screen opens, and its bars rise for 0.7 s; the coins of a
+// dead sale fly for about 2.5 s.
+INSTANTIATE_TEST_SUITE_P(, ChallengeSaleKillTest,
+                         testing::Values(SaleKill{"AtTheSale", kMarketSale, 0},
+                                         SaleKill{"OnTheSoldNotice", kMarketSale, 1},
+                                         SaleKill{"AsTheNoticeEnds", kMarketSale, 3.9},
+                                         SaleKill{"WhileTheBarsRise", kMarketSale, 4.3},
+                                         SaleKill{"OnTheScreen", kMarketSale, 6},
+                                         SaleKill{"AtTheDeadSale", kDeadSale, 0},
+                                         SaleKill{"WhileTheCoinsFly", kDeadSale, 0.5},
+                                         SaleKill{"OnTheScreenAfterTheDeadSale", kDeadSale, 4}),
+                         [](const auto& kill) { return kill.param.name; });
 
 }  // namespace
 }  // namespace tg

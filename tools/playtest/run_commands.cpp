@@ -71,6 +71,7 @@ const PlaytestReport kRunReport([](Json& state) {
                   {"dead", PlayerCharacter::IsPlayerDead()},
                   {"scrap", PlayerScoreTracker::GetScrapCollected()},
                   {"tricks", PlayerScoreTracker::GetTrickPoints()},
+                  {"mounts", PlayerScoreTracker::GetMountsEntered()},
                   {"biome", BiomeName()}};
 });
 

@@ -7,6 +7,7 @@
 #include "game/core/string_utilities.h"
 #include "game/core/timescale_manager.h"
 #include "game/profile/fruit/fruit_value_calculator.h"
+#include "game/progression/challenges/challenge_updater.h"
 #include "game/progression/trucks/dunk_trucks.h"
 #include "game/run/game_over_tracker.h"
 #include "game/run/player_character.h"
@@ -83,6 +84,7 @@ void GameOverMenu::CloseMenu() {
 void GameOverMenu::Sell() {
   if (!IsOpen()) return;
   PlayerCharacter::SellAndCollectCurrentFruit();
+  if (auto* challenges = UIHandler::GetChallengeUpdateMenu()) challenges->AddRun();
   AnalyticsHandler::OnDeath_Sell(*PlayerCharacter::GetEquippedFruit(),
                                  PlayerReviver::TimesRevived());
   PlayerScoreTracker::ReportGameOver();

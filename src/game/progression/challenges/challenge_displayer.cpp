@@ -46,20 +46,24 @@ void UI_SingleChallengeDisplayer::Describe(Fields& fields) {
 }
 
 void UI_SingleChallengeDisplayer::UpdateData(ChallengeLevelInfo info, int challengeIndex) {
+  UpdateData(info, challengeIndex, info.progress->GetProgress(challengeIndex));
+}
+
+void UI_SingleChallengeDisplayer::UpdateData(ChallengeLevelInfo info, int challengeIndex,
+                                             float progress) {
   const Challenge* challenge = info.levelDefinition->GetChallenge(challengeIndex);
-  ShowReward(challenge, *info.progress, challengeIndex);
+  const bool complete = progress >= 1;
+  const bool collected = complete && info.progress->HasCollectedReward(challengeIndex);
+  ShowReward(challenge, collected, info.progress->IsMaxedOut());
   if (!challenge) {
     if (challengeProgressTextDisplay) challengeProgressTextDisplay->SetText("X/X");
     return;
   }
   if (challengeNameDisplay) challengeNameDisplay->SetTerm(challenge->GetTitleLocalizationTerm());
   if (challengeDescriptionDisplay) challenge->SetLocalizedDescription(challengeDescriptionDisplay);
-  const float progress = info.progress->GetProgress(challengeIndex);
   barAnimation.Stop();
   ShowProgress(challenge, progress);
 
-  const bool complete = progress >= 1;
-  const bool collected = complete && info.progress->HasCollectedReward(challengeIndex);
   ApplyLook(challenge->GetRewardType() == ChallengeRewardTypes::Scrap
                 ? Look{scrapSprite_Normal, scrapSprite_Pressed, progressFillSprite_Scrap,
                        completedFillSprite_Scrap, scrapColor}
@@ -73,12 +77,11 @@ void UI_SingleChallengeDisplayer::UpdateData(ChallengeLevelInfo info, int challe
   collectRewardButton->OnClick.Add(this, [=, this] { ClaimReward(info, challengeIndex); });
 }
 
-void UI_SingleChallengeDisplayer::ShowReward(const Challenge* challenge,
-                                             const ChallengeLevelProgress& progress, int index) {
+void UI_SingleChallengeDisplayer::ShowReward(const Challenge* challenge, bool collected,
+                                             bool maxedOut) {
   std::string text = challenge ? "+ " + challenge->GetRewardText() : "";
-  if (progress.GetProgress(index) >= 1 && progress.HasCollectedReward(index)) {
-    text =
-        progress.IsMaxedOut() ? R"(<sprite name="orangeCheck">)" : R"(<sprite name="greenCheck">)";
+  if (collected) {
+    text = maxedOut ? R"(<sprite name="orangeCheck">)" : R"(<sprite name="greenCheck">)";
   }
   for (Text* display : rewardDisplays) display->SetText(text);
 }

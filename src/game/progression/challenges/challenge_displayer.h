@@ -19,6 +19,8 @@ void ShowChallengeLevel(LocalizedText& title, FruitTypes type);
 class UI_SingleChallengeDisplayer : public Component {
  public:
   void UpdateData(ChallengeLevelInfo info, int challengeIndex);
+  // Shows `progress` in place of the stored progress, which is at least as far.
+  void UpdateData(ChallengeLevelInfo info, int challengeIndex, float progress);
   // Nothing for a reward that was collected before.
   void ClaimReward(ChallengeLevelInfo info, int challengeIndex);
   // Over `time` real seconds. With a challenge, its progress text counts along.
@@ -36,7 +38,7 @@ class UI_SingleChallengeDisplayer : public Component {
     Color textColor;
   };
 
-  void ShowReward(const Challenge* challenge, const ChallengeLevelProgress& progress, int index);
+  void ShowReward(const Challenge* challenge, bool collected, bool maxedOut);
   void ShowProgress(const Challenge* challenge, float progress);
   void ApplyLook(const Look& look, bool complete);
   void PlayRewardEffects(const Challenge& challenge);

@@ -67,8 +67,10 @@ void ChallengeUpdater::FillInDisplayInformation(FruitTypes type) {
   for (int i = 0; i < std::ssize(levelStars); ++i) {
     levelStars[i]->SetActive(i < info.progress->GetCurrentLevel());
   }
+  const ChallengeLevelProgress& shown =
+      progressBeforeRun && !barsRisen ? *progressBeforeRun : *info.progress;
   for (int slot = 0; slot < CHALLENGES_PER_LEVEL; ++slot) {
-    challengeDisplayers[slot]->UpdateData(info, slot);
+    challengeDisplayers[slot]->UpdateData(info, slot, shown.GetProgress(slot));
   }
   if (info.progress->IsMaxedOut()) ShowCompleteLook();
   OfferContinue(false);
@@ -103,12 +105,26 @@ void ChallengeUpdater::RunUpdateRoutine(FruitTypes type, OnUpdateCompleteAction 
   StartRoutine(Update(type));
 }
 
+void ChallengeUpdater::AddRun(FruitTypes type) {
+  if (progressBeforeRun) return;
+  const ChallengeLevelInfo info = ChallengeHandler::GetChallengeInfo(type);
+  progressBeforeRun = *info.progress;
+  for (int slot = 0; slot < CHALLENGES_PER_LEVEL; ++slot) {
+    if (const Challenge* challenge = info.levelDefinition->GetChallenge(slot)) {
+      info.progress->SetProgress(slot,
+                                 challenge->GetUpdatedProgress(info.progress->GetProgress(slot)));
+    }
+  }
+  PlayerProfileHandler::SavePlayerProfile();
+}
+
 Routine ChallengeUpdater::Update(FruitTypes type) {
+  AddRun(type);
   const ChallengeLevelInfo info = ChallengeHandler::GetChallengeInfo(type);
   const ChallengeLevelProgress& progress = *info.progress;
-  const bool startedMaxedOut = progress.IsMaxedOut();
+  const bool startedMaxedOut = progressBeforeRun->IsMaxedOut();
 
-  const bool completedAny = ApplyRun(info);
+  const bool completedAny = RaiseBars(info);
   AudioManager::PlaySound(barFillSound);
   co_await RealSeconds(kBarTime + kPauseAfterBars);
   if (completedAny) AudioManager::PlaySound(challengeCompleteSound);
@@ -129,19 +145,17 @@ Routine ChallengeUpdater::Update(FruitTypes type) {
   Leave();
 }
 
-bool ChallengeUpdater::ApplyRun(ChallengeLevelInfo info) {
+bool ChallengeUpdater::RaiseBars(ChallengeLevelInfo info) {
+  barsRisen = true;
   bool completedAny = false;
   for (int slot = 0; slot < CHALLENGES_PER_LEVEL; ++slot) {
     const Challenge* challenge = info.levelDefinition->GetChallenge(slot);
     if (!challenge) continue;
     UI_SingleChallengeDisplayer& row = *challengeDisplayers[slot];
-    const float updated = challenge->GetUpdatedProgress(info.progress->GetProgress(slot));
-    info.progress->SetProgress(slot, updated);
+    const float updated = info.progress->GetProgress(slot);
     completedAny |= row.GetCurrentSliderPercentage() < 1 && updated >= 1;
     row.LerpProgressTo(updated, challenge, kBarTime);
   }
-  // At once, or a game that ends on this screen would forget the run and the rewards it earned.
-  PlayerProfileHandler::SavePlayerProfile();
   return completedAny;
 }
 
@@ -199,12 +213,18 @@ ChallengeUpdater* UI_ChallengeUpdateMenu::Updater() const {
   return Object()->GetComponentInChildren<ChallengeUpdater>(Inactive::Include);
 }
 
+void UI_ChallengeUpdateMenu::AddRun() {
+  // One that cannot open adds nothing, as on opening.
+  const Fruit* fruit = PlayerCharacter::GetEquippedFruit();
+  if (fruit && Object()->IsActiveSelf()) Updater()->AddRun(fruit->GetDefinition()->GetFruitType());
+}
+
 void UI_ChallengeUpdateMenu::OpenMenu() {
   if (!Object()->IsActiveSelf()) {
     CloseMenu();
     return SceneHandler::LoadScene(SceneHandler::Scenes::MAINMENU);
   }
-  // A second opening would add the run to the cumulative challenges again.
+  // A second opening would play the screen over again.
   if (IsOpen()) return;
   for (SceneObject* object : disableWhenOpened) {
     if (object) object->SetActive(false);

@@ -2,6 +2,8 @@
 // collected, and the type may rise one level. All its waits are on real time.
 #pragma once
 
+#include <optional>
+
 #include "game/progression/challenges/challenge_displayer.h"
 #include "game/ui/menus/menu.h"
 
@@ -11,6 +13,11 @@ class ChallengeUpdater : public Component {
  public:
   using OnUpdateCompleteAction = std::function<void()>;
 
+  // Adds the finished run to the fruit type's challenges and saves, once: the sale does it, so that
+  // a game that ends before this screen keeps the run, and the screen does it for a run that it
+  // opens on without a sale.
+  void AddRun(FruitTypes type);
+  // Until the bars rise, they show the progress that the run found.
   void FillInDisplayInformation(FruitTypes type);
   // The callback comes once, as the screen is left.
   void RunUpdateRoutine(FruitTypes type, OnUpdateCompleteAction callback);
@@ -22,8 +29,8 @@ class ChallengeUpdater : public Component {
 
  private:
   Routine Update(FruitTypes type);
-  // True if a challenge was completed by it.
-  bool ApplyRun(ChallengeLevelInfo info);
+  // True if a challenge was completed by the run.
+  bool RaiseBars(ChallengeLevelInfo info);
   Routine RaiseLevel(FruitTypes type);
   Routine CompleteLadder(FruitTypes type);
   Routine Celebrate();
@@ -32,6 +39,8 @@ class ChallengeUpdater : public Component {
   void Leave();
 
   OnUpdateCompleteAction updateCallback;
+  std::optional<ChallengeLevelProgress> progressBeforeRun;  // Set once the run is added.
+  bool barsRisen = false;
   Ref<LocalizedText> levelText;
   std::vector<Ref<SceneObject>> levelStars;  // One is active for each level reached.
   Ref<Button> continueButton;
@@ -54,6 +63,8 @@ class ChallengeUpdater : public Component {
 
 class UI_ChallengeUpdateMenu : public Menu {
  public:
+  // At a sale that leads to this screen.
+  void AddRun();
   void OpenMenu() override;
   // There is no run to go back to, so the back key continues.
   void GoBack() override;

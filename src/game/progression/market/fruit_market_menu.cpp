@@ -283,6 +283,7 @@ void FruitMarketMenu::Sell() {
         StringUtilities::FormatMoneyOutputWithoutIcon(AmountHeld(Currency::Money)));
   choiceMenu->SetActive(false);
   PlayerCharacter::SellAndCollectCurrentFruit(multiplier);
+  if (auto* challenges = FindInScene<UI_ChallengeUpdateMenu>()) challenges->AddRun();
   ShowSale(amount);
   ReportSale(*fruit);
   premiumBoost = adBoost = false;
